@@ -1,0 +1,36 @@
+#include "files/data_file.hpp"
+
+#include <utility>
+
+#include "files/file_slots.hpp"
+
+namespace kez {
+
+void DataFile::echo_title(std::string_view line) const {
+  if (slots_.IUPR() != nullptr && slots_.echoes_titles) {
+    slots_.IUPR()->write("(/' Title of data: ',A)", line);
+  }
+}
+
+void DataFile::warn(std::string_view doubt) const {
+  console_.write("(' >> ',A)", doubt);
+  if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", doubt);
+}
+
+void DataFile::connect(TextFile file, FileStatus status, std::string shown_name) {
+  TextFile::operator=(std::move(file));
+  QSTAT = status;
+  QFMT = DataFormat::unsettled;
+  converted = false;
+  shown_name_ = std::move(shown_name);
+  warned_of_overflow_ = false;
+}
+
+void DataFile::note_overflow() {
+  if (QSTAT == FileStatus::report || is_scratch() || warned_of_overflow_) return;
+  console_.write("(' >> Numbers too wide for their fields are written as asterisks in ',A)",
+                 shown_name_);
+  warned_of_overflow_ = true;
+}
+
+}  // namespace kez

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "files/data_file.hpp"
+#include "platform/record_file.hpp"
+#include "shell/header.hpp"
+
+namespace kez {
+
+// The ways to find a file. The first three ask for its name under a heading; an empty answer gives
+// an empty scratch file, which `is_scratch` tells.
+
+/// An existing data file; its format is settled at once.
+struct ExistingData {
+  std::string_view heading;
+};
+
+/// An existing file of any other kind.
+struct ExistingFile {
+  std::string_view heading;
+};
+
+/// A new file.
+struct NewFile {
+  std::string_view heading;
+  bool carriage_control = false;  ///< whether its lines will have one in column 1
+};
+
+/// A new file of exactly this name.
+struct NamedFile {
+  std::string_view name;
+};
+
+/// A new file named by job, program and this extension. The first ".OUT" file is the report.
+struct AutomaticName {
+  std::string_view extension;
+};
+
+/// A scratch file. One that needs no slot is simply a `TextFile`.
+struct Scratch {};
+
+/// A direct-access scratch file.
+struct DirectScratch {
+  int words_per_record;
+};
+
+/// The files of a run, in slots numbered from 1.
+///
+/// `arch` closes what a slot held and opens a file in it, asking until that succeeds. The reference
+/// that it returns lasts for the run, and always leads to the slot's current file. An existing file
+/// is replaced only with the user's consent, and never while the run has it open.
+class FileSlots {
+ public:
+  /// The unit of slot k, as messages show it, is `IUB` + k.
+  static constexpr int IUB = 10;
+
+  FileSlots(Console& console, const Header& header) : console_(console), header_(header) {}
+  FileSlots(const FileSlots&) = delete;
+  FileSlots& operator=(const FileSlots&) = delete;
+
+  DataFile& arch(int slot, ExistingData mode);
+  DataFile& arch(int slot, ExistingFile mode);
+  DataFile& arch(int slot, NewFile mode);
+  DataFile& arch(int slot, NamedFile mode);
+  DataFile& arch(int slot, AutomaticName mode);
+  DataFile& arch(int slot, Scratch mode);
+  static RecordFile arch(DirectScratch mode) { return RecordFile(mode.words_per_record); }
+
+  /// A scratch file that holds `text` as its only line, ready to be read.
+  TextFile& wlin(std::string_view text);
+
+  /// The report; null until one is opened.
+  DataFile* IUPR() const { return report_; }
+
+  /// Whether the readers repeat the title lines of data files in the report.
+  bool echoes_titles = true;
+
+  /// Closes every file. If one could not be completed, stops the run after closing the others.
+  void close_all();
+
+ private:
+  DataFile& vacate(int slot);
+  std::string ask_name(std::string_view prompt);
+  std::string ask_name_under(std::string_view heading, std::string_view prompt);
+  TextFile create(int slot, std::string name);
+  bool is_in_use(const std::string& name) const;
+
+  Console& console_;
+  const Header& header_;
+  std::map<int, DataFile> slots_;
+  DataFile* report_ = nullptr;
+};
+
+}  // namespace kez

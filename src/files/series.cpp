@@ -1,0 +1,23 @@
+#include "files/series.hpp"
+
+namespace kez {
+
+std::span<const float> Series::within(YearSpan wanted) const {
+  const YearSpan common = overlap(span(), wanted);
+  if (common.empty()) return {};
+  return std::span(values).subspan(common.first - first_year, common.years());
+}
+
+Series Series::part(YearSpan wanted) const {
+  const std::span<const float> kept = within(wanted);
+  Series result = {.title = title,
+                   .first_year = std::max(first_year, wanted.first),
+                   .values = {kept.begin(), kept.end()}};
+  if (!counts.empty() && !kept.empty()) {
+    const auto first = counts.begin() + (result.first_year - first_year);
+    result.counts.assign(first, first + result.years());
+  }
+  return result;
+}
+
+}  // namespace kez

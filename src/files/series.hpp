@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/text.hpp"
+#include "platform/years.hpp"
+
+namespace kez {
+
+/// Values of consecutive years: ring measurements, indices, a chronology.
+struct Series {
+  std::string title;  ///< without trailing blanks
+  int first_year = 0;
+  std::vector<float> values;
+  std::vector<int> counts;  ///< the samples behind each value; empty when they are not known
+
+  /// The first eight characters of the title, by which most programs know a series.
+  Text<8> identifier() const { return title; }
+
+  int years() const { return length(values); }
+  int last_year() const { return first_year + years() - 1; }
+  YearSpan span() const { return {first_year, last_year()}; }
+
+  /// The value of a year within the span.
+  float& at(int year) { return values[year - first_year]; }
+  float at(int year) const { return values[year - first_year]; }
+
+  /// The values of those of `wanted` years that the series has.
+  std::span<const float> within(YearSpan wanted) const;
+
+  /// A copy cut down to those of `wanted` years that the series has, with their counts.
+  Series part(YearSpan wanted) const;
+};
+
+}  // namespace kez
