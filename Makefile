@@ -11,7 +11,7 @@ CONFIGURE := cmake -S . -G Ninja --log-level=WARNING -DKEZ_WERROR=$(WERROR) \
 BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 
-.PHONY: all test sanitize lint format install clean
+.PHONY: all test sanitize lint format bench install clean
 .NOTPARALLEL:
 
 all:
@@ -39,6 +39,12 @@ lint:
 format:
 	@tools/require clang-format
 	tools/lint --format
+
+bench:
+	@tools/require $(BUILD_PACKAGES) libbenchmark-dev gzip
+	$(CONFIGURE) -B build
+	$(BUILD) build -j $(JOBS) --target kez_bench
+	build/kez_bench
 
 install: all
 	$(BUILD) build -j $(JOBS) --target kez_installed
