@@ -1,0 +1,81 @@
+#include "files/file_slots.hpp"
+
+#include <unistd.h>
+
+#include "support/in_folder.hpp"
+#include "support/scripted_run.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using FileSlotsTest = InFolder;
+
+TEST_F(FileSlotsTest, NamesFilesByJobAndProgramAndKeepsTheFirstReport) {
+  ScriptedRun script;
+  FileSlots& slots = script.run.files;
+  script.run.header.QJOB = "Ab";
+  slots.arch(1, AutomaticName{"    "});
+  slots.arch(2, Scratch{}).write_line("never on disk");
+  EXPECT_EQ(slots.IUPR(), nullptr);
+  const DataFile& report = slots.arch(3, AutomaticName{".OUT"});
+  slots.arch(4, AutomaticName{"2.OUT"});
+  EXPECT_EQ(slots.IUPR(), &report);
+  EXPECT_EQ(report.shown_name(), "Ab KEZ.OUT");
+  EXPECT_THAT(files(), ElementsAre("abkez", "abkez.out", "abkez2.out"));
+  EXPECT_EQ(slots.wlin("a line  ").read_line(), "a line");
+}
+
+TEST_F(FileSlotsTest, AsksUntilAnExistingFileOpens) {
+  const std::string name = std::string(60, 'n') + ".Txt";
+  write_file(name, "text\n");
+  ScriptedRun script({"absent", ".", "  n " + name.substr(1), "", " / "});
+  FileSlots& slots = script.run.files;
+  EXPECT_EQ(slots.arch(1, ExistingFile{"TEXT"}).read_line(), "text");
+  EXPECT_EQ(occurrences(script.console.screen(), " Cannot open file "), 2);
+  EXPECT_TRUE(slots.arch(1, ExistingData{"DATA"}).is_scratch());
+  EXPECT_THAT([&] { slots.arch(1, NewFile{"NEW"}); }, StopsWith("Exit"));
+}
+
+TEST_F(FileSlotsTest, ReplacesNoFileWithoutItsOwnQuestion) {
+  for (const char* name : {"zzzkez.out", "second", "third"}) write_file(name, "precious\n");
+  ScriptedRun script({"n", "", "second", "n", "third", ""});
+  DataFile& report = script.run.files.arch(6, AutomaticName{".OUT"});
+  report.write_line("new");
+  script.run.files.close_all();
+  EXPECT_EQ(report.shown_name(), "third");
+  EXPECT_EQ(read_file("zzzkez.out") + read_file("second") + read_file("third"),
+            "precious\nprecious\nnew\n");
+  EXPECT_THAT(script.console.screen(), HasSubstr(" Cannot open new file second    16\n"));
+}
+
+TEST_F(FileSlotsTest, NeverReplacesAFileThatTheRunHasOpen) {
+  write_file("input", "precious\n");
+  ASSERT_EQ(symlink("input", "alias"), 0);
+  ScriptedRun script({"input", "./alias", "y", "n", "output"});
+  script.run.files.arch(1, ExistingFile{"OLD"});
+  EXPECT_EQ(script.run.files.arch(2, NewFile{"NEW"}).name(), "output");
+  EXPECT_EQ(read_file("input"), "precious\n");
+  EXPECT_THAT(script.console.screen(), HasSubstr("./alias is in use"));
+}
+
+TEST_F(FileSlotsTest, CompletesTheOtherFilesWhenOneFails) {
+  ScriptedRun script({"y"});
+  script.run.files.arch(1, NamedFile{"/dev/full"}).write_line("lost");
+  script.run.files.arch(2, NamedFile{"kept"}).write_line("safe");
+  EXPECT_THAT([&] { script.run.files.close_all(); }, StopsWith("/dev/full"));
+  EXPECT_EQ(read_file("kept"), "safe\n");
+}
+
+TEST_F(FileSlotsTest, WarnsOnceOfAsterisksInADataFileOnly) {
+  ScriptedRun script;
+  script.run.files.arch(1, AutomaticName{".OUT"}).write("(I1)", 10);
+  DataFile& table = script.run.files.arch(2, AutomaticName{".TBL"});
+  table.write("(I1)", 10);
+  table.write("(I1)", 11);
+  EXPECT_THAT(lines_of(script.console.screen()), ElementsAre(HasSubstr("asterisks in ZZZKEZ.TBL")));
+}
+
+}  // namespace
+}  // namespace kez::test
