@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace kez {
+
+/// How a series depends on its own past. Each list begins with lag 1.
+struct Autocorrelation {
+  std::vector<float> covariances;   ///< about the mean of the whole series, with divisor N
+  std::vector<float> correlations;  ///< all 0 for a series without variance
+  std::vector<float> partials;      ///< by the Durbin-Levinson recursion; 0 where it breaks down
+};
+
+/// The autocovariances, autocorrelations and partial autocorrelations of the lags 1 to `lags`.
+Autocorrelation ftauto(std::span<const float> values, int lags);
+
+}  // namespace kez

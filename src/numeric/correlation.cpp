@@ -1,0 +1,112 @@
+#include "numeric/correlation.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/sums.hpp"
+#include "platform/numbers.hpp"
+
+namespace kez {
+namespace {
+
+struct PairSums {
+  Sums x;
+  Sums y;
+  float products = 0;
+};
+
+PairSums pair_sums(std::span<const float> x, std::span<const float> y) {
+  const auto count = static_cast<float>(x.size());
+  PairSums sums{{count}, {count}};
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sums.x.sum += x[i];
+    sums.y.sum += y[i];
+    sums.x.squares += square(x[i]);
+    sums.y.squares += square(y[i]);
+    sums.products += x[i] * y[i];
+  }
+  return sums;
+}
+
+/// Nothing also when the sums have overflowed.
+Correlation quotient(float numerator, float denominator) {
+  if (!(denominator >= 1e-8F) || !std::isfinite(denominator)) return std::nullopt;
+  return numerator / denominator;
+}
+
+Correlation pearson(const PairSums& sums) {
+  const float share = 1 / sums.x.count;
+  const auto spread = [share](const Sums& of) {
+    return root_of_magnitude(of.squares - share * of.sum * of.sum);
+  };
+  return quotient(sums.products - share * sums.x.sum * sums.y.sum, spread(sums.y) * spread(sums.x));
+}
+
+constexpr int kPositionsAtOnce = 12;
+
+/// The sums over y at neighbouring positions of the segment x.
+struct WindowSums {
+  std::array<float, kPositionsAtOnce> values{};
+  std::array<float, kPositionsAtOnce> squares{};
+  std::array<float, kPositionsAtOnce> products{};
+};
+
+WindowSums window_sums(std::span<const float> x, std::span<const float> y) {
+  WindowSums sums;
+  for (std::size_t t = 0; t < x.size(); ++t) {
+    for (int k = 0; k < kPositionsAtOnce; ++k) {
+      sums.values[k] += y[t + k];
+      sums.squares[k] += square(y[t + k]);
+      sums.products[k] += x[t] * y[t + k];
+    }
+  }
+  return sums;
+}
+
+}  // namespace
+
+float correl(Console& console, std::span<const float> x, std::span<const float> y) {
+  if (x.size() < 2) console.write("(' >> Sbr CORREL:  N =',I6)", length(x));
+  return value_or_message(console, correlation(x, y));
+}
+
+Correlation correlation(std::span<const float> x, std::span<const float> y) {
+  return x.size() < 2 ? kTooFewPairs : pearson(pair_sums(x, y));
+}
+
+std::vector<Correlation> sliding_correlations(std::span<const float> x, std::span<const float> y) {
+  const int positions = std::max(length(y) - length(x) + 1, 0);
+  std::vector<Correlation> correlations(positions, kTooFewPairs);
+  if (x.size() < 2) return correlations;
+
+  const Sums segment = sums_of(x);
+  std::vector<float> padded(y.size() + kPositionsAtOnce);
+  std::copy(y.begin(), y.end(), padded.begin());
+  for (int first = 0; first < positions; first += kPositionsAtOnce) {
+    const WindowSums sums = window_sums(x, std::span(padded).subspan(first));
+    for (int k = 0; k < kPositionsAtOnce && first + k < positions; ++k) {
+      const Sums window{segment.count, sums.values[k], sums.squares[k]};
+      correlations[first + k] = pearson({segment, window, sums.products[k]});
+    }
+  }
+  return correlations;
+}
+
+float value_or_message(Console& console, Correlation r) {
+  if (!r) console.write("(' >> Sbr CORREL:  Denominator = 0')");
+  return r.value_or(0);
+}
+
+float congru(Console& console, std::span<const float> x, std::span<const float> y) {
+  if (x.size() < 2) {
+    console.write("(' >> Sbr CONGRU:  N =',I6)", length(x));
+    return kTooFewPairs;
+  }
+  const PairSums sums = pair_sums(x, y);
+  const Correlation congruence =
+      quotient(sums.products, std::sqrt(sums.x.squares * sums.y.squares));
+  if (!congruence) console.write("(' >> Sbr CONGRU:  Denominator = 0')");
+  return congruence.value_or(0);
+}
+
+}  // namespace kez

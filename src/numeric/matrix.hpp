@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace kez {
+
+/// A table of reals, stored column after column. Rows and columns are counted from 0.
+class Matrix {
+ public:
+  Matrix() = default;
+  Matrix(int rows, int columns, float value = 0)
+      : rows_(rows), columns_(columns), elements_(start_of(columns), value) {}
+
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+
+  float& operator()(int row, int column) { return elements_[start_of(column) + row]; }
+  float operator()(int row, int column) const { return elements_[start_of(column) + row]; }
+
+  std::span<float> column(int index) {
+    return std::span(elements_).subspan(start_of(index), rows_);
+  }
+  std::span<const float> column(int index) const {
+    return std::span(elements_).subspan(start_of(index), rows_);
+  }
+
+  bool operator==(const Matrix&) const = default;
+
+ private:
+  std::size_t start_of(int index) const { return static_cast<std::size_t>(index) * rows_; }
+
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<float> elements_;
+};
+
+}  // namespace kez

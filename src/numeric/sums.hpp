@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <span>
+
+// A sum of the suite runs from the first value to the last, in single precision.
+
+namespace kez {
+
+template <class Real>
+constexpr Real square(Real value) {
+  return value * value;
+}
+
+/// 0 when there are no values.
+inline float mean_of(std::span<const float> values) {
+  float sum = 0;
+  for (const float value : values) sum += value;
+  return values.empty() ? 0 : sum / static_cast<float>(values.size());
+}
+
+/// The count, the sum and the sum of squares of some values.
+struct Sums {
+  float count = 0;
+  float sum = 0;
+  float squares = 0;
+
+  float mean() const { return sum / count; }
+
+  /// The sum of squares about the mean, which rounding can leave a little below 0.
+  float scatter() const { return squares - count * square(mean()); }
+};
+
+inline Sums sums_of(std::span<const float> values) {
+  Sums sums{.count = static_cast<float>(values.size())};
+  for (const float value : values) {
+    sums.sum += value;
+    sums.squares += square(value);
+  }
+  return sums;
+}
+
+/// The square root of what should not be negative, but may be through rounding.
+inline float root_of_magnitude(float value) {
+  return std::sqrt(std::abs(value));
+}
+
+/// For each lag k below Lags, the sum of x[t] y[t + k] over all of x; so y must be longer than x
+/// by Lags - 1. The sums advance side by side, each in its own order.
+template <int Lags>
+std::array<float, Lags> lagged_products(std::span<const float> x, std::span<const float> y) {
+  std::array<float, Lags> sums{};
+  for (std::size_t t = 0; t < x.size(); ++t) {
+    for (int lag = 0; lag < Lags; ++lag) sums[lag] += x[t] * y[t + lag];
+  }
+  return sums;
+}
+
+}  // namespace kez

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+// Straight lines by least squares. Where the points fix no slope it is 0, and the intercept is
+// the mean of the values, or 0 when there are none.
+
+namespace kez {
+
+struct StraightLine {
+  float slope = 0;
+  float intercept = 0;
+
+  float at(float x) const { return slope * x + intercept; }
+};
+
+/// The line through a series against the positions 1 to N. Absent-ring codes, the values below
+/// -512, are left out.
+StraightLine trend_line(std::span<const float> values);
+
+struct Trend : StraightLine {
+  std::vector<float> fitted;  ///< the line at every position
+};
+
+/// Fits `trend_line`, and replaces the absent-ring codes among the values by -0.01.
+Trend trend(std::span<float> values);
+
+/// The regression of y on x, which are of one length.
+StraightLine trend2(std::span<const float> x, std::span<const float> y);
+
+}  // namespace kez
