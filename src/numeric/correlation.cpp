@@ -44,20 +44,20 @@ Correlation pearson(const PairSums& sums) {
 
 constexpr int kPositionsAtOnce = 12;
 
-/// The sums over y at neighbouring positions of the segment x.
+/// The sums over the master at neighbouring positions of the segment.
 struct WindowSums {
   std::array<float, kPositionsAtOnce> values{};
   std::array<float, kPositionsAtOnce> squares{};
   std::array<float, kPositionsAtOnce> products{};
 };
 
-WindowSums window_sums(std::span<const float> x, std::span<const float> y) {
+WindowSums window_sums(std::span<const float> master, std::span<const float> segment) {
   WindowSums sums;
-  for (std::size_t t = 0; t < x.size(); ++t) {
+  for (std::size_t t = 0; t < segment.size(); ++t) {
     for (int k = 0; k < kPositionsAtOnce; ++k) {
-      sums.values[k] += y[t + k];
-      sums.squares[k] += square(y[t + k]);
-      sums.products[k] += x[t] * y[t + k];
+      sums.values[k] += master[t + k];
+      sums.squares[k] += square(master[t + k]);
+      sums.products[k] += master[t + k] * segment[t];
     }
   }
   return sums;
@@ -74,19 +74,20 @@ Correlation correlation(std::span<const float> x, std::span<const float> y) {
   return x.size() < 2 ? kTooFewPairs : pearson(pair_sums(x, y));
 }
 
-std::vector<Correlation> sliding_correlations(std::span<const float> x, std::span<const float> y) {
-  const int positions = std::max(length(y) - length(x) + 1, 0);
+std::vector<Correlation> sliding_correlations(std::span<const float> master,
+                                              std::span<const float> segment) {
+  const int positions = std::max(length(master) - length(segment) + 1, 0);
   std::vector<Correlation> correlations(positions, kTooFewPairs);
-  if (x.size() < 2) return correlations;
+  if (segment.size() < 2) return correlations;
 
-  const Sums segment = sums_of(x);
-  std::vector<float> padded(y.size() + kPositionsAtOnce);
-  std::copy(y.begin(), y.end(), padded.begin());
+  const Sums whole = sums_of(segment);
+  std::vector<float> padded(master.size() + kPositionsAtOnce);
+  std::copy(master.begin(), master.end(), padded.begin());
   for (int first = 0; first < positions; first += kPositionsAtOnce) {
-    const WindowSums sums = window_sums(x, std::span(padded).subspan(first));
+    const WindowSums sums = window_sums(std::span(padded).subspan(first), segment);
     for (int k = 0; k < kPositionsAtOnce && first + k < positions; ++k) {
-      const Sums window{segment.count, sums.values[k], sums.squares[k]};
-      correlations[first + k] = pearson({segment, window, sums.products[k]});
+      const Sums window{whole.count, sums.values[k], sums.squares[k]};
+      correlations[first + k] = pearson({window, whole, sums.products[k]});
     }
   }
   return correlations;

@@ -24,9 +24,10 @@ float correl(Console& console, std::span<const float> x, std::span<const float> 
 /// The same without messages. Too few pairs still give `kTooFewPairs`.
 Correlation correlation(std::span<const float> x, std::span<const float> y);
 
-/// `correlation` of the segment x with y at every position where all of it lies within y: element
-/// k pairs x[0] with y[k]. The values are the same to the last bit, and come much faster.
-std::vector<Correlation> sliding_correlations(std::span<const float> x, std::span<const float> y);
+/// Element k is `correlation(master.subspan(k, segment.size()), segment)`, for every position k at
+/// which the whole segment fits. The values are the same to the last bit, and come much faster.
+std::vector<Correlation> sliding_correlations(std::span<const float> master,
+                                              std::span<const float> segment);
 
 /// Gives the message that `correl` has for a zero denominator, if this is one, and returns its 0.
 float value_or_message(Console& console, Correlation r);
