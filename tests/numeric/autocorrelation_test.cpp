@@ -1,0 +1,27 @@
+#include "numeric/autocorrelation.hpp"
+
+#include "numeric/samples.hpp"
+#include "numeric/sums.hpp"
+
+namespace kez::test {
+namespace {
+
+TEST(Autocorrelation, EveryLagIsThePlainSum) {
+  const Values x = noise(50);
+  const float mean = mean_of(x);
+  EXPECT_EQ(ftauto(x, 60).covariances, tabulated(60, [&](int lag) {
+              float sum = 0;
+              for (int t = 0; t + lag < 50; ++t) sum += (x[t + lag] - mean) * (x[t] - mean);
+              return sum / 50;
+            }));
+}
+
+// For x(t) = 0.5 x(t - 1) + 0.3 x(t - 2) + noise, r(1) is 0.5 / (1 - 0.3).
+TEST(Autocorrelation, PartialsEndAtTheOrderOfTheProcess) {
+  Values x = noise(20000);
+  for (std::size_t t = 2; t < x.size(); ++t) x[t] += 0.5F * x[t - 1] + 0.3F * x[t - 2];
+  EXPECT_THAT(ftauto(x, 6).partials, Near({0.714F, 0.3F, 0, 0, 0, 0}, 0.025F));
+}
+
+}  // namespace
+}  // namespace kez::test
