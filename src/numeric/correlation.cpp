@@ -42,7 +42,8 @@ Correlation pearson(const PairSums& sums) {
   return quotient(sums.products - share * sums.x.sum * sums.y.sum, spread(sums.y) * spread(sums.x));
 }
 
-constexpr int kPositionsAtOnce = 12;
+/// With 16 or fewer, GCC unrolls the loop over the positions instead of vectorising it.
+constexpr int kPositionsAtOnce = 24;
 
 /// The sums over the master at neighbouring positions of the segment.
 struct WindowSums {
