@@ -9,6 +9,9 @@
 
 namespace kez {
 
+/// A ring value below this is the code of an absent ring. The readers pass it on as it is.
+inline constexpr float FEHL = -512.0F;
+
 /// Values of consecutive years: ring measurements, indices, a chronology.
 struct Series {
   std::string title;  ///< without trailing blanks

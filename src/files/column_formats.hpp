@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "files/data_file.hpp"
+#include "files/series.hpp"
+
+// Formats with one value on each line. Every reader gives the next series, which has at least one
+// value, or nothing when the file has no more.
+
+namespace kez {
+
+/// Value and year: the first line has the value, the year and the title, and the others a value in
+/// columns 1-10. A line that has none, such as "=<FIN>=", ends the series.
+std::optional<Series> datrv(DataFile& file);
+
+/// A single column, whose first year is 1. A line with a letter or without a number ends the series
+/// before it; the last such line before a series is its title.
+std::optional<Series> datv1(DataFile& file);
+
+/// Year and value. Other lines end and name series as in `datv1`. A year out of sequence is shown
+/// on the console, and its value follows the previous one all the same.
+std::optional<Series> datv2(DataFile& file);
+
+}  // namespace kez

@@ -1,0 +1,162 @@
+#include "files/compact.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/series_lines.hpp"
+
+namespace kez {
+namespace {
+
+constexpr int kLineWidth = 80;
+constexpr int kWidestField = 6;
+constexpr int kLowestInteger = -99'999;
+constexpr int kMostScalings = 32;
+
+/// The exponent, the format and the end mark, with which a header ends.
+constexpr int kTailWidth = 12;
+
+/// The power of ten that brings the values to at most six columns, sign included.
+float scale_for(std::span<const float> values) {
+  float magnitude = 1;
+  for (const float value : values) magnitude = std::max(magnitude, value < 0 ? -10 * value : value);
+  float scale = 1e16F;
+  for (int step = 0; step < kMostScalings; ++step) {
+    scale *= 0.1F;
+    if (scale * magnitude < 999999.5F) break;
+  }
+  const bool rounds_too_low = nint(std::ranges::min(values) * scale) < kLowestInteger;
+  return rounds_too_low ? scale * 0.1F : scale;
+}
+
+/// Divides out the trailing zeros that all integers have, and returns the width that is left.
+int drop_common_zeros(std::span<int> integers) {
+  const auto ends_in_zero = [](int integer) { return integer % 10 == 0; };
+  int width = kWidestField;
+  for (; width > 1 && std::ranges::all_of(integers, ends_in_zero); --width) {
+    for (int& integer : integers) integer /= 10;
+  }
+  return width;
+}
+
+/// The power of ten that leads from the integers back to the values.
+int exponent_of(std::span<const float> values, std::span<const int> integers) {
+  const auto largest = std::ranges::max_element(values, {}, [](float x) { return std::abs(x); });
+  const int integer = integers[largest - values.begin()];
+  return integer == 0 ? 0 : nint(std::log10(std::abs(*largest / static_cast<float>(integer))));
+}
+
+bool is_header(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return length(text) >= kTailWidth && (text.back() == '~' || text.back() == '@');
+}
+
+struct SeriesHeader {
+  int count = 0;
+  int first_year = 0;
+  int exponent = 0;
+  Text<8> format;
+  std::string title;
+};
+
+std::optional<SeriesHeader> parse_header(Text<80> line) {
+  const int mark = largo(line);
+  const int tail = mark - kTailWidth + 1;
+  if (column(line, mark) == '@') {
+    line.put(tail, formatted("('  0',A,'F',A,'.0)')", columns(line, mark - 7, mark - 5),
+                             column(line, mark - 2)));
+  }
+  SeriesHeader header;
+  if (read(line, "(I8,T11,I8)", header.count, header.first_year) != ReadOutcome::done ||
+      read(columns(line, tail, mark), "(I3,A)", header.exponent, header.format) !=
+          ReadOutcome::done) {
+    return std::nullopt;
+  }
+  line.fill(tail, mark, ' ');
+  header.title = trimmed(columns(line, 22, 61));
+  return header;
+}
+
+std::optional<SeriesHeader> find_header(DataFile& file) {
+  while (const auto line = read_card(file)) {
+    if (is_header(*line)) {
+      if (auto header = parse_header(*line)) return header;
+    } else if (largo(*line) >= 2) {
+      show_title(file, "Title:", *line);
+    }
+  }
+  return std::nullopt;
+}
+
+/// The lines up to the next header, which stays unread: a series that is shorter than its header
+/// says does not take the next one with it.
+class DataLines final : public LineSource {
+ public:
+  explicit DataLines(TextFile& file) : file_(file) {}
+
+  std::optional<std::string_view> read_line() override {
+    const std::size_t start = file_.position();
+    const auto line = file_.read_line();
+    file_has_ended_ = !line;
+    if (!line || !is_header(columns(*line, 1, kLineWidth))) return line;
+    file_.seek(start);
+    return std::nullopt;
+  }
+
+  bool file_has_ended() const { return file_has_ended_; }
+
+ private:
+  TextFile& file_;
+  bool file_has_ended_ = false;
+};
+
+std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
+  std::vector<float> values;
+  DataLines lines(file);
+  if (const auto format = BuiltFormat::parse(trimmed(header.format))) {
+    const float factor = std::pow(10.0F, static_cast<float>(header.exponent));
+    FormatReader reader(*format, lines);
+    for (float value = 0; length(values) < header.count && reader.get(value);) {
+      values.push_back(value * factor);
+    }
+  }
+  if (length(values) < header.count) {
+    file.console().write("(' >> Sbr DATR:  ',A)",
+                         lines.file_has_ended() ? "EOF unexpected" : "Read error");
+  }
+  return values;
+}
+
+}  // namespace
+
+void datw(const Series& series, Output& file) {
+  if (series.values.empty()) return;
+  const float scale = scale_for(series.values);
+  std::vector<int> integers;
+  integers.reserve(series.values.size());
+  for (const float value : series.values) integers.push_back(nint(value * scale));
+  const auto [lowest, highest] = std::ranges::minmax(integers);
+  if (lowest < kLowestInteger || highest > 999'999) fail_to_fit(series, "Compact");
+
+  const int width = drop_common_zeros(integers);
+  const int per_line = kLineWidth / width;
+  if (!file.write_if_fits("(I8,'=N',I8,'=I',T22,A,T69,I3,A,'~')", series.years(), series.first_year,
+                          to_largo(columns(series.title, 1, 40)),
+                          exponent_of(series.values, integers),
+                          formatted("('(',I2,'F',I1,'.0)')", per_line, width))) {
+    fail_to_fit(series, "Compact");
+  }
+  file.write(BuiltFormat(formatted("('(',I2,'I',I1,')')", per_line, width)), integers);
+}
+
+std::optional<Series> datr(DataFile& file) {
+  const auto header = find_header(file);
+  if (!header) return std::nullopt;
+  Series series = {.title = header->title, .first_year = header->first_year};
+  if (header->count > 0) series.values = read_values(file, *header);
+  return series;
+}
+
+}  // namespace kez

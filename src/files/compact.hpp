@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "files/data_file.hpp"
+#include "files/series.hpp"
+
+// The Compact format holds any series as integers in as few columns as they need, under a header
+// that gives their number, the first year, the title, a power of ten and the format of the lines.
+
+namespace kez {
+
+/// Writes a series with up to six significant digits and the first 40 characters of its title;
+/// nothing when it has no values. Stops the run on a value that is not finite or beyond 1E22.
+void datw(const Series& series, Output& file);
+
+/// Reads the next series, showing the title lines before it; nothing at the end of the file.
+/// Where the data are damaged or end early, it says so and gives the values read until then.
+std::optional<Series> datr(DataFile& file);
+
+}  // namespace kez

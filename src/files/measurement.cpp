@@ -1,0 +1,139 @@
+#include "files/measurement.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "files/decade_lines.hpp"
+
+namespace kez {
+namespace {
+
+constexpr int kEndOfHundredths = 999;
+constexpr int kEndOfThousandths = -9999;
+
+/// Earlier years need a fifth column, and take the last of the identifier for their sign.
+constexpr int kEarliestShortYear = -999;
+constexpr int kSignColumn = 8;
+
+constexpr int kFirstValueColumn = 13;
+constexpr int kValueWidth = 6;
+
+/// The values of a series and its end marker, as they stand in the file.
+std::vector<int> integers_of(std::span<const float> values, Precision precision) {
+  const bool hundredths = precision == Precision::hundredths;
+  std::vector<int> integers;
+  integers.reserve(values.size() + 1);
+  for (const float value : values) {
+    int integer = nint(value * (hundredths ? 100.0F : 1000.0F));
+    if (integer == kEndOfHundredths) ++integer;
+    if (integer == kEndOfThousandths) --integer;
+    integers.push_back(integer);
+  }
+  integers.push_back(hundredths ? kEndOfHundredths : kEndOfThousandths);
+  return integers;
+}
+
+bool write_decade(const Text<8>& identifier, int year, std::span<const int> values, Output& file) {
+  return year < kEarliestShortYear
+             ? file.write_if_fits("(A,T8,I5,10I6)", Text<7>(identifier), year, values)
+             : file.write_if_fits("(A,T9,I4,10I6)", identifier, year, values);
+}
+
+struct MeasurementLine : DecadeLabel {
+  std::string_view text;
+  std::array<float, kDecade> values{};  ///< read as hundredths
+
+  bool is_blank_at(int field) const {
+    const int first = kFirstValueColumn + kValueWidth * field;
+    return is_blank(columns(text, first, first + kValueWidth - 1));
+  }
+};
+
+std::optional<MeasurementLine> parse_line(std::string_view text) {
+  MeasurementLine line;
+  line.text = text;
+  const bool has_long_year = column(text, kSignColumn) == '-';
+  const ReadOutcome outcome =
+      has_long_year ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
+                    : read(text, "(A,T9,I4,10F6.2)", line.identifier, line.year, line.values);
+  if (outcome != ReadOutcome::done) return std::nullopt;
+  return line;
+}
+
+bool is_marker(float value, int marker) {
+  return std::abs(value - static_cast<float>(marker) / 100) < 0.0001F;
+}
+
+bool continues(const MeasurementLine& line, const MeasurementLine& previous) {
+  const int compared = previous.year < kEarliestShortYear ? 7 : 8;
+  return line.year == next_decade(previous.year) &&
+         columns(line.identifier, 1, compared) == columns(previous.identifier, 1, compared);
+}
+
+/// Whether the fields `field` up to `fields` of `line`, and the lines that follow in the file, lead
+/// to a -9999 without a break.
+bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSource& file) {
+  while (true) {
+    for (; field < fields; ++field) {
+      if (line.is_blank_at(field)) return false;
+      if (is_marker(line.values[field], kEndOfThousandths)) return true;
+    }
+    const auto next = parse_line(read_long_card(file).value_or(""));
+    if (!next || !continues(*next, line)) return false;
+    line = *next;
+    field = 0;
+    fields = kDecade;
+  }
+}
+
+/// Whether the 999 in a field is a measurement. The file keeps its position.
+bool is_measured(const MeasurementLine& line, int field, int fields, TextFile& file) {
+  const std::size_t position = file.position();
+  const bool measured = leads_to_thousandths(line, field + 1, fields, file);
+  file.seek(position);
+  return measured;
+}
+
+}  // namespace
+
+void trrw(const Series& series, Precision precision, Output& file) {
+  if (series.values.empty()) return;
+  if (!is_possible_year(series.first_year)) fail_to_fit(series, "Measurement");
+  Text<8> identifier = series.identifier();
+  if (column(identifier, kSignColumn) == '-') identifier.put(kSignColumn, '_');
+
+  const std::vector<int> integers = integers_of(series.values, precision);
+  std::span<const int> rest = integers;
+  for (int year = series.first_year; !rest.empty(); year = next_decade(year)) {
+    const int count = std::min(next_decade(year) - year, length(rest));
+    if (!write_decade(identifier, year, rest.first(count), file)) fail_to_fit(series, "Measurement");
+    rest = rest.subspan(count);
+  }
+}
+
+std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
+  DecadeReader reader(file);
+  std::vector<float>& values = reader.series.values;
+  bool in_thousandths = false;
+  while (const auto line = reader.next(parse_line)) {
+    const int fields = reader.is_at_first_line() ? next_decade(line->year) - line->year : kDecade;
+    for (int field = 0; field < fields; ++field) {
+      const float value = line->values[field];
+      if (is_marker(value, kEndOfThousandths)) {
+        for (float& measured : values) measured *= 0.1F;
+        return std::move(reader.series);
+      }
+      if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
+        if (!is_measured(*line, field, fields, file)) return std::move(reader.series);
+        in_thousandths = true;
+      }
+      values.push_back(value);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kez

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "files/data_file.hpp"
+#include "files/series.hpp"
+
+// The Measurement format holds ring widths, ten to a line, as hundredths of a millimetre ended by
+// 999 or as thousandths ended by -9999. In a `Series` they are millimetres.
+
+namespace kez {
+
+enum class Precision { hundredths, thousandths };
+
+/// Writes a series as Measurement lines; nothing when it has no values. So that it reads back, a
+/// value that would be an end marker is moved one unit away from zero, and a '-' that would be
+/// taken for the sign of the year becomes '_'. Stops the run when a number does not fit its field.
+void trrw(const Series& series, Precision precision, Output& file);
+
+/// Makes `trrw` read Measurement lines.
+struct ReadMeasurements {};
+
+/// Reads the next series in either precision; nothing when the file ends before its end marker.
+/// A 999 is a measurement when the series runs on from it, without a break, to a -9999.
+std::optional<Series> trrw(DataFile& file, ReadMeasurements mode);
+
+}  // namespace kez

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/data_file.hpp"
+#include "files/series.hpp"
+
+// What the readers and writers of all series formats share.
+
+namespace kez {
+
+/// The first 80 columns of the next line, which are all that counts in these formats.
+inline std::optional<std::string_view> read_card(LineSource& file) {
+  const auto line = file.read_line();
+  if (!line) return std::nullopt;
+  return columns(*line, 1, 80);
+}
+
+/// Shows a title line on the console under `label`, and repeats it in the report.
+void show_title(const DataFile& file, std::string_view label, const Text<80>& line);
+
+/// "Series" and its title, to begin a message with.
+std::string named(const Series& series);
+
+/// Tells the user that the file ends within this series, which is therefore not delivered.
+void warn_cut_off(const DataFile& file, const Series& series);
+
+/// Stops the run because a number of the series is too wide for its field in the named format.
+[[noreturn]] void fail_to_fit(const Series& series, std::string_view format_name);
+
+}  // namespace kez
