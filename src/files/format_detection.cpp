@@ -79,8 +79,8 @@ DataFormat format_of_line(const Line& line) {
 bool is_accepted(Console& console, DataFormat detected) {
   if (detected == DataFormat::unsettled) return false;
   return detected == DataFormat::compact ||
-         ask_default_yes(console, formatted("('Format is ',A,'  Is this correct?  <Y>/N')",
-                                            static_cast<char>(detected)));
+         ask_default_yes(console,
+                         formatted("('Format is ',A,'  Is this correct?  <Y>/N')", detected));
 }
 
 DataFormat ask_format(Console& console, TextFile& file) {
@@ -88,7 +88,7 @@ DataFormat ask_format(Console& console, TextFile& file) {
     console.write(kFormatMenu);
     const char letter = ask_letter(console, "    FORMAT of file");
     if (letter == ' ') return DataFormat::not_data;
-    if (kFormatLetters.find(letter) != std::string_view::npos) return DataFormat{letter};
+    if (is_one_of(letter, kFormatLetters)) return DataFormat{letter};
     complain(console, "Unknown format");
     console.write_line();
     asomar(console, file, kPreviewLines);

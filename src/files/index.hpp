@@ -11,9 +11,9 @@
 namespace kez {
 
 /// Writes a series as Index lines; nothing when it has no values. Without counts, or when the first
-/// is not positive, every count is 1. Indices that would reach the filler are scaled down by a power
-/// of ten, and counts above 999 are written as 999; the console is told of either. Stops the run
-/// when a number does not fit its field.
+/// is not positive, every count is 1. Indices that would reach the filler are scaled down by a
+/// power of ten, and counts above 999 are written as 999; the console is told of either. Stops the
+/// run when a number does not fit its field.
 void trrw(const Series& series, Console& console, Output& file);
 
 /// Makes `trrw` read Index lines.

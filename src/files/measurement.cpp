@@ -109,7 +109,8 @@ void trrw(const Series& series, Precision precision, Output& file) {
   std::span<const int> rest = integers;
   for (int year = series.first_year; !rest.empty(); year = next_decade(year)) {
     const int count = std::min(next_decade(year) - year, length(rest));
-    if (!write_decade(identifier, year, rest.first(count), file)) fail_to_fit(series, "Measurement");
+    if (!write_decade(identifier, year, rest.first(count), file))
+      fail_to_fit(series, "Measurement");
     rest = rest.subspan(count);
   }
 }

@@ -7,7 +7,8 @@
 #include "files/monthly_table.hpp"
 
 // A monthly meteorological file has title lines and then a line for each year: the year in four
-// columns (five in the Varnholt layout) and twelve values in five columns each, as a rule in tenths.
+// columns (five in the Varnholt layout) and twelve values in five columns each, as a rule in
+// tenths.
 
 namespace kez {
 

@@ -137,7 +137,8 @@ void write_columns(Console& console, const Table& table, Mode mode, Output& comp
   }
   const int uncounted = detected_year && first == 2 ? 1 : 0;
   for (int number = first; number <= last; ++number) {
-    Series series = {formatted("(I4,'_Col')", number - uncounted), first_year, table.column(number)};
+    Series series = {formatted("(I4,'_Col')", number - uncounted), first_year,
+                     table.column(number)};
     if (mode == Mode::interactive) offer_to_trim_zeros(console, series);
     datw(series, compact);
   }

@@ -139,14 +139,14 @@ void splvar(float wavelength, float share, Output& report) {
   report.write("(' Wavelength',15F8.2/' Variance  ',15(F7.1,'%')/)", *wavelengths, kPercentages);
 }
 
-void splvar(Console& console, float wavelength, float share) {
+void splvar(Console& console, float wavelength, float share, std::string_view unit) {
   constexpr int kRows = kTableEntries / 3;
   const auto wavelengths = table_wavelengths(wavelength, share);
   if (!wavelengths) return;
   console.write(
       "(/6X,'Percent of variance in indices from spline where'/10X,'indices contain',F7.2,"
-      "'% of variance at wavelength of',F8.2,' years'/1X,3('     Wavelength  Variance'))",
-      100 * share, wavelength);
+      "'% of variance at wavelength of',F8.2,A/1X,3('     Wavelength  Variance'))",
+      100 * share, wavelength, unit);
   const auto entry = [&](int k) { return std::pair((*wavelengths)[k], kPercentages[k]); };
   for (int row = 0; row < kRows; ++row) {
     console.write("(3(F14.2,F10.1,'%'))", entry(row), entry(row + kRows), entry(row + 2 * kRows));

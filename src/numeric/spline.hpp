@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -23,7 +24,7 @@ std::vector<float> spline(Console& console, std::span<const float> values, float
 /// spline is found.
 void splvar(float wavelength, float share, Output& report);
 
-/// The same table for the screen, which then waits for the user.
-void splvar(Console& console, float wavelength, float share);
+/// The same table for the screen, which then waits for the user. `unit` follows the wavelength.
+void splvar(Console& console, float wavelength, float share, std::string_view unit = " years");
 
 }  // namespace kez

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "platform/format.hpp"
 #include "platform/number_fields.hpp"
@@ -24,11 +25,14 @@ class FormatWriter {
       : format_(format), cursor_(format), records_(records), record_start_(records.size()) {}
 
   /// An item is an integer (for I), a real (for F and E), a character or a text (for A); an
-  /// optional one, whose field stays blank when it is empty; or a range, pair or tuple of items.
+  /// enum, as its letter or number; an optional item, whose field stays blank when it is empty; or
+  /// a range, pair or tuple of items.
   template <class Item>
   void put(const Item& item) {
     if constexpr (std::same_as<Item, char>) {
       put_text({&item, 1});
+    } else if constexpr (std::is_enum_v<Item>) {
+      put(static_cast<std::underlying_type_t<Item>>(item));
     } else if constexpr (std::integral<Item>) {
       put_integer(static_cast<long long>(item));
     } else if constexpr (std::floating_point<Item>) {

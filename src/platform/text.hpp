@@ -44,6 +44,10 @@ constexpr char column(std::string_view text, int number) {
   return number >= 1 && number <= length(text) ? text[number - 1] : ' ';
 }
 
+constexpr bool is_one_of(char character, std::string_view characters) {
+  return characters.find(character) != std::string_view::npos;
+}
+
 /// Sets every character to blank.
 constexpr void blanc(std::span<char> text) {
   std::fill(text.begin(), text.end(), ' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,11 +35,25 @@ float getr(Console& console, std::string_view prompt);
 /// Asks for an answer of one character; blank when it is empty.
 char ask_letter(Console& console, std::string_view prompt);
 
+/// Asks for one of `choices`, the values of an enum that are their letters. Any other answer, the
+/// empty one too, gives `otherwise`.
+template <class Choice>
+Choice ask_choice(Console& console, std::string_view prompt, std::initializer_list<Choice> choices,
+                  Choice otherwise) {
+  const Choice answer{ask_letter(console, prompt)};
+  return std::find(choices.begin(), choices.end(), answer) != choices.end() ? answer : otherwise;
+}
+
 /// Asks a "Y/<N>" question: true only for the answer Y.
 bool ask_default_no(Console& console, std::string_view prompt);
 
 /// Asks a "<Y>/N" question: false only for the answer N.
 bool ask_default_yes(Console& console, std::string_view prompt);
+
+/// The letter by which a menu or a report shows the answer to such a question.
+constexpr char yes_or_no(bool yes) {
+  return yes ? 'Y' : 'N';
+}
 
 /// Rings the bell, leaving the cursor on its line.
 void bell(Console& console);

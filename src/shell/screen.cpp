@@ -39,7 +39,7 @@ void panta(Console& console, std::string_view text, std::string_view mode) {
     set_terminal(console, mode);
     return;
   }
-  const auto asks = [mode](char letter) { return mode.find(letter) != std::string_view::npos; };
+  const auto asks = [mode](char letter) { return is_one_of(letter, mode); };
   const std::string_view words = trimmed(text).substr(text.find_first_not_of(' '));
   const int spare = kLineWidth + 1 - length(words);
   int indent = std::max(1, spare / 2);
