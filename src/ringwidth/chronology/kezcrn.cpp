@@ -1,0 +1,122 @@
+// CRN: builds the standard and the residual chronology of a site from its ring measurements.
+
+#include <utility>
+#include <vector>
+
+#include "files/series_reader.hpp"
+#include "files/spans.hpp"
+#include "numeric/autoregression.hpp"
+#include "platform/stop.hpp"
+#include "ringwidth/chronology/options.hpp"
+#include "ringwidth/chronology/outputs.hpp"
+#include "ringwidth/chronology/robust_chronology.hpp"
+#include "ringwidth/measurements.hpp"
+#include "ringwidth/programs.hpp"
+#include "ringwidth/variance_stabilisation.hpp"
+#include "ringwidth/yearly_means.hpp"
+#include "shell/prompts.hpp"
+
+namespace kez {
+namespace crn {
+namespace {
+
+constexpr const char* kNoSeries = ">> The file has no series";
+
+/// What the series of a site contribute to the two chronologies.
+struct Contributions {
+  std::vector<Series> indices;
+  std::vector<Series> residuals;
+};
+
+YearSpan year_window(DataFile& data) {
+  const std::vector<Series> all = read_all_series(data);
+  const YearSpan window = datdim(data.console(), all);
+  if (all.empty()) fail(kNoSeries);
+  data.rewind();
+  return window;
+}
+
+void turn_into_indices(Console& console, Series& series, const Options& options, Outputs& outputs) {
+  if (options.detrending.fits_curves()) {
+    Detrended detrended = fitcrv(console, series.values, options.detrending);
+    for (const Step& step : detrended.steps) outputs.record(series, step);
+    series.values = std::move(detrended.indices);
+    outputs.describe_detrended(series, detrended.steps.back().label);
+  }
+  if (options.stabilises(Stabilised::each_series)) {
+    varsta(console, series.values, options.rigidity);
+    mean1d(series.values);
+    outputs.describe_stabilised(series);
+  }
+}
+
+/// The indices without their persistence, from the first year that the model can predict.
+Series residuals_of(Series series, Outputs& outputs) {
+  const int order = armod(series.values);
+  series.first_year += order;
+  mean1d(series.values);
+  outputs.describe_residuals(series, order);
+  return series;
+}
+
+Contributions take_series(DataFile& data, const Options& options, Outputs& outputs) {
+  Console& console = data.console();
+  Contributions taken;
+  for (int NSER = 1; auto series = next_series(data, NSER - 1); ++NSER) {
+    replace_absent_codes(*series);
+    console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->first_year,
+                  series->last_year(), series->years());
+    outputs.describe_measurements(NSER, *series);
+    turn_into_indices(console, *series, options, outputs);
+    if (options.detrending.fits_curves()) taken.residuals.push_back(residuals_of(*series, outputs));
+    taken.indices.push_back(std::move(*series));
+  }
+  data.close();
+  if (taken.indices.empty()) fail(kNoSeries);
+  return taken;
+}
+
+Chronology average(Console& console, Version version, std::span<const Series> all, Mean mean,
+                   Output& report) {
+  Series means = yearly_means(all);
+  if (version == Version::standard) console.write_line();
+  console.write("(1X,A,' chronology spans',I5,' to',I5,I6,' years'/)", name_of(version),
+                means.first_year, means.last_year(), means.years());
+  if (mean == Mean::robust && !robsec(console, all, means, report)) mean = Mean::arithmetic;
+  return {version, mean, std::move(means)};
+}
+
+std::vector<Chronology> form_chronologies(Console& console, const Contributions& taken,
+                                          const Options& options, Output& report) {
+  std::vector formed = {average(console, Version::standard, taken.indices, options.QRA, report)};
+  if (options.detrending.fits_curves()) {
+    formed.push_back(average(console, Version::residual, taken.residuals, formed[0].mean, report));
+  }
+  for (Chronology& chronology : formed) {
+    std::vector<float>& values = chronology.series.values;
+    if (options.stabilises(Stabilised::chronologies)) varsta(console, values, options.rigidity);
+    if (options.detrending.fits_curves()) mean1d(values);
+  }
+  return formed;
+}
+
+}  // namespace
+}  // namespace crn
+
+void kezcrn(Run& run) {
+  using namespace crn;
+  DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENT DATA"});
+  const YearSpan window = year_window(data);
+  const std::string title = geta(run.console, "$|TITLE FOR THIS CHRONOLOGY", 80);
+  const Options options = ask_options(run.console, window);
+
+  Outputs outputs(run, options, {data.name(), title});
+  const Contributions taken = take_series(data, options, outputs);
+  const auto chronologies = form_chronologies(run.console, taken, options, outputs.report());
+  for (const Chronology& chronology : chronologies) {
+    outputs.save(chronology, taken.indices.front().title);
+  }
+  outputs.finish(chronologies);
+}
+
+}  // namespace kez

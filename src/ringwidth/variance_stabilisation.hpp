@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "platform/console.hpp"
+
+namespace kez {
+
+/// Evens out slow changes in the spread of a series: each departure from the mean is divided by a
+/// smoothing spline of the absolute departures, keeping its sign, and scaled by the series'
+/// standard deviation.
+///
+/// A positive `rigidity` is the wavelength in years at which that spline has half its response;
+/// the magnitude of any other is that wavelength in per cent of the length of the series.
+void varsta(Console& console, std::span<float> values, int rigidity);
+
+}  // namespace kez
