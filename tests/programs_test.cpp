@@ -1,0 +1,49 @@
+#include <unistd.h>
+
+#include "generator/synthetic_site.hpp"
+#include "support/dialogue.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WholeRun : public Dialogue {
+ protected:
+  WholeRun() {
+    write_file("site", synthetic::measurement_text(synthetic::make_site({.series = 2}).series));
+  }
+};
+
+TEST_F(WholeRun, ShowsTheMenuAndEndsOnASlashOrWhenTheAnswersDo) {
+  const Transcript left = attempt({"/"});
+  EXPECT_EQ(left.status, 0);
+  EXPECT_EQ(left.errors, "Exit\n");
+  const Lines menu = lines_from(left.screen, " AGE ", 20);
+  EXPECT_EQ(menu[0],
+            " AGE  Tree growth by age                 MIS  Estimate missing ring measurement");
+  EXPECT_THAT(menu[18], testing::EndsWith("    KEZ version 1.05U)"));
+  EXPECT_EQ(occurrences(menu[19], "*="), 39);
+
+  EXPECT_EQ(attempt({"crn"}).status, 1);
+}
+
+TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
+  const std::string screen = run({"...", "crn", "", "site", "", "", ""});
+  EXPECT_THAT(files(), ElementsAre("site", "zzzcrn.dat", "zzzcrn.fil"));
+  EXPECT_THAT(read_file("zzzcrn.fil"), HasSubstr("\f  CHRONOLOGY, STANDARD VERSION"));
+  EXPECT_THAT(screen, HasSubstr(" File for LASER PRINTER is ZZZCRN.FIL"));
+  EXPECT_EQ(occurrences(screen, std::string(79, '*')), 2) << "the saying is missing";
+}
+
+TEST_F(WholeRun, KeepsTheReportWhenThePrinterFileCannotBeWritten) {
+  ASSERT_EQ(symlink("/dev/full", "zzzcrn.fil"), 0);
+  const Transcript transcript = attempt({"...", "crn", "", "site", "", "", "", "y"});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_THAT(transcript.errors, HasSubstr("Cannot write file zzzcrn.fil"));
+  EXPECT_THAT(read_file("zzzcrn.out"), HasSubstr("VORNEL ] = -"));
+}
+
+}  // namespace
+}  // namespace kez::test

@@ -1,0 +1,125 @@
+#include "generator/synthetic_site.hpp"
+#include "numeric/correlation.hpp"
+#include "support/dialogue.hpp"
+#include "support/read_back.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pointwise;
+using testing::StartsWith;
+
+class Crn : public Dialogue {
+ protected:
+  /// Runs CRN on these series with these answers to its option menu.
+  static std::string build(const std::vector<Series>& series, const Lines& options = {}) {
+    write_file("site.rwl", synthetic::measurement_text(series));
+    Lines answers = {"crn", "abc", "site.rwl", "M", "Test site"};
+    answers.insert(answers.end(), options.begin(), options.end());
+    answers.emplace_back();
+    return run(answers);
+  }
+
+  static Series constant(const std::string& name, YearSpan years, float value) {
+    return {name, years.first, std::vector(years.years(), value)};
+  }
+};
+
+TEST_F(Crn, RecoversAPlantedSignal) {
+  const synthetic::Site site = synthetic::make_site({.series = 30});
+  EXPECT_THAT(build(site.series), HasSubstr(" File to print is abcCRN.OUT"));
+  EXPECT_THAT(files(), ElementsAre("abccrn.dat", "abccrn.out", "site.rwl"));
+
+  const std::string file = read_file("abccrn.dat");
+  EXPECT_THAT(line_with(file, "Standard"),
+              testing::MatchesRegex("site.rwl Standard R Chronology Test site {25}\\[.{12}]"));
+  const std::vector<Series> versions = series_in(file);
+  ASSERT_EQ(versions.size(), 2U);
+  EXPECT_EQ(versions[0].title + versions[1].title, "SYNSTRSYNRER");
+
+  ScriptedConsole console;
+  const YearSpan years = {1850, 2020};
+  const auto standard = versions[0].within(years);
+  const auto residual = versions[1].within(years);
+  EXPECT_GT(correl(console, standard, site.signal.within(years)), 0.95);
+  EXPECT_GT(correl(console, standard, versions[0].within({1849, 2019})), 0.15);
+  EXPECT_NEAR(correl(console, residual, versions[1].within({1849, 2019})), 0, 0.12);
+
+  const std::string report = read_file("abccrn.out");
+  EXPECT_EQ(occurrences(report, "L-Box  Detrending"), 3);
+  EXPECT_EQ(number_in(line_with(report, " STANDARD CRON"), 33, 39), 1.0F);
+  EXPECT_EQ(line_with(report, "     Detrended").substr(109), "Neg_exp/S50%128");
+  EXPECT_EQ(line_with(report, "      Residual").substr(111, 3), "AR ");
+}
+
+TEST_F(Crn, AveragesMeasurementsAcrossAGapWithEitherMean) {
+  const std::vector<Series> series = {
+      constant("A", {1900, 1901}, 1), constant("B", {1900, 1901}, 2),
+      constant("C", {1901, 1901}, 9), constant("D", {1903, 1903}, 3)};
+  build(series, {"1", "-1", "3", "a", "7", "i", "1"});
+  const std::vector<Series> arithmetic = series_in(read_file("abccrn.dat"), DataFormat::index);
+  ASSERT_EQ(arithmetic.size(), 1U);
+  EXPECT_EQ(arithmetic[0].title, "A  STA");
+  EXPECT_THAT(arithmetic[0].values, ElementsAre(1.5F, 4, 0, 3));
+  EXPECT_THAT(arithmetic[0].counts, ElementsAre(2, 3, 0, 1));
+  const std::string report = read_file("abccrn.out");
+  EXPECT_THAT(report, Not(HasSubstr("RESIDUAL")));
+  EXPECT_EQ(line_with(report, "   3  C"), "   3  C         1901  1901     1");
+
+  std::remove("abccrn.out");
+  std::remove("abccrn.dat");
+  build(series, {"d", "-1"});  // the robust mean of fewer than six values is their median
+  EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
+              Pointwise(FloatNear(1e-5F), {1.5F, 2.0F, 0.0F, 3.0F}));
+}
+
+TEST_F(Crn, EveryOptionReachesTheReportAndTheFiles) {
+  const std::vector<Series> series = synthetic::make_site({.series = 2}).series;
+  const std::string screen = build(series, {"1", "100", "1.0",  "",    "",  "50", "",  "", "n",   //
+                                            "3", "-50", "0.25", "",                               //
+                                            "2", "b",   "0",    "-30", "4", "",   "5", "", "20",  //
+                                            "6", "y",   "7",    "c",   "2", "?"});
+  EXPECT_THAT(screen, HasSubstr("Detrending will be by two splines  100 and   50"));
+  EXPECT_THAT(screen, HasSubstr("at wavelength of   50% of series length, currently 0.500"));
+  EXPECT_THAT(files(), ElementsAre("abccrn.crv", "abccrn.ind", "abccrn.out", "abccrn.res",
+                                   "abccrn.std", "site.rwl"));
+
+  const std::vector<Series> curves = series_in(read_file("abccrn.crv"));
+  const std::vector<Series> indices = series_in(read_file("abccrn.ind"));
+  ASSERT_EQ(curves.size(), 4U);
+  EXPECT_EQ(curves[0].title, "SYN001A  Curve  LinReg-");
+  EXPECT_THAT(indices[1].title, StartsWith("SYN001A  Index  LinReg-/S25%"));
+  EXPECT_NEAR(curves[0].at(2000) * curves[1].at(2000) * indices[1].at(2000), series[0].at(2000),
+              0.006);
+
+  const std::string report = read_file("abccrn.out");
+  EXPECT_THAT(report, HasSubstr("+" + std::string(58, ' ') + "30 percent of series length."));
+  EXPECT_THAT(report, HasSubstr("Two chronology files: abcCRN.STD and abcCRN.RES"));
+  EXPECT_EQ(occurrences(report, "      Var stab"), 2);
+  EXPECT_EQ(occurrences(report, "20-year means of MEASUREMENTS"), 4);
+  EXPECT_THAT(report, HasSubstr("  Year  Value  No Ab"));
+}
+
+TEST_F(Crn, SaysWhereItsLimitsAreReached) {
+  const std::string screen = build(std::vector(8001, constant("MANY", {1900, 1903}, 1)));
+  const std::string report = read_file("abccrn.out");
+  for (const std::string& text : {screen, report}) {
+    EXPECT_THAT(text, HasSubstr(">> Only the first 8000 series"));
+    EXPECT_EQ(occurrences(text, "Robust Mean maximum is 1024"), 1);
+  }
+  EXPECT_EQ(series_in(read_file("abccrn.dat"))[1].title, "MANREA");
+}
+
+TEST_F(Crn, StopsOnAFileWithoutSeries) {
+  const Transcript transcript = attempt({"crn", "", ""});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_EQ(transcript.errors, ">> The file has no series\n");
+  EXPECT_THAT(files(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kez::test
