@@ -1,0 +1,40 @@
+#include "climate/missing_months.hpp"
+
+#include <algorithm>
+
+#include "platform/stop.hpp"
+#include "shell/header.hpp"
+
+namespace kez {
+
+float measured(const MonthlyTable& table, std::string_view file, int year, int month) {
+  const float value = table.at(year, month);
+  if (is_missing(value)) {
+    fail(formatted("('>> File ',A,' has no value for ',A,I5,'; program MET completes records')",
+                   file, month_name(month), year));
+  }
+  return value;
+}
+
+YearSpan complete_common_years(Console& console, NamedTable first, NamedTable second, int months) {
+  const auto drops = [&](int year) {
+    if (std::ranges::none_of(first.table.months(year).first(months), is_missing) &&
+        std::ranges::none_of(second.table.months(year).first(months), is_missing)) {
+      return false;
+    }
+    console.write("(' >> Year',I5,' is incomplete and is left out')", year);
+    return true;
+  };
+  YearSpan years = overlap(first.table.span(), second.table.span());
+  while (!years.empty() && drops(years.first)) ++years.first;
+  while (!years.empty() && drops(years.last)) --years.last;
+
+  for (const auto& [table, file] : {first, second}) {
+    for (int year = years.first; year <= years.last; ++year) {
+      for (int month = 1; month <= months; ++month) measured(table, file, year, month);
+    }
+  }
+  return years;
+}
+
+}  // namespace kez

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "files/monthly_table.hpp"
+#include "platform/console.hpp"
+
+// The code for a missing month must never enter a computation as if it were a measurement.
+
+namespace kez {
+
+/// The value of a month within the table's span. If it is missing, the run stops with the name of
+/// the file, the year and the month, and the advice to complete the record with MET.
+float measured(const MonthlyTable& table, std::string_view file, int year, int month);
+
+/// A monthly table, and the file that it came from.
+struct NamedTable {
+  const MonthlyTable& table;
+  std::string_view file;
+};
+
+/// The years that both tables cover, less the incomplete years at either end, of which the user is
+/// told; empty when none remain. Only the first `months` of each year count. A month that is
+/// missing within those years stops the run, as in `measured`.
+YearSpan complete_common_years(Console& console, NamedTable first, NamedTable second,
+                               int months = kMonths);
+
+}  // namespace kez
