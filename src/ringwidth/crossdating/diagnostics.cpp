@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -42,16 +43,40 @@ struct PairSums {
   float correlation() const { return (xy - x * y / pairs) / denominator(); }
 };
 
+/// The years listed at one end of the ranking, the most extreme first, and the runner-up.
+using Leaders = std::array<YearValue, kYearsListed + 1>;
+
 struct Extremes {
-  std::array<YearValue, kYearsListed> lowest;
-  std::array<YearValue, kYearsListed> highest;
+  Leaders lowest;
+  Leaders highest;
 };
 
+template <class Before>
+Leaders leaders_of(std::span<const float> effects, int first_year, Before before) {
+  Leaders leaders;
+  for (int i = 0; i < length(effects); ++i) {
+    int place = std::min(i, length(leaders));
+    for (; place > 0 && before(effects[i], leaders[place - 1].second); --place) {
+      if (place < length(leaders)) leaders[place] = leaders[place - 1];
+    }
+    if (place < length(leaders)) leaders[place] = {first_year + i, effects[i]};
+  }
+  return leaders;
+}
+
+bool has_tie(const Leaders& leaders) {
+  return std::ranges::adjacent_find(leaders, {}, &YearValue::second) != leaders.end();
+}
+
+/// The two ends of the order that `rankri` gives. Only a tie needs the whole ranking to settle it.
 Extremes extremes_of(std::vector<float> effects, int first_year) {
+  Extremes extremes = {leaders_of(effects, first_year, std::less()),
+                       leaders_of(effects, first_year, std::greater())};
+  if (!has_tie(extremes.lowest) && !has_tie(extremes.highest)) return extremes;
+
   std::vector<int> years(effects.size());
   std::iota(years.begin(), years.end(), first_year);
   rankri(effects, years);
-  Extremes extremes;
   for (int k = 0; k < kYearsListed; ++k) {
     extremes.highest[k] = {years[k], effects[k]};
     extremes.lowest[k] = {years.rbegin()[k], effects.rbegin()[k]};
@@ -94,7 +119,8 @@ void corrxn(Console& console, const Series& master, const Series& series, YearSp
   } else {
     listing.write("(I9,' to',I5,' segment:')", years.first, years.last);
   }
-  listing.write("(7X,'Lower',4(I7,F7.3),'  Higher',4(I7,F7.3))", lowest, highest);
+  listing.write("(7X,'Lower',4(I7,F7.3),'  Higher',4(I7,F7.3))",
+                std::span(lowest).first(kYearsListed), std::span(highest).first(kYearsListed));
 }
 
 void zendif(Console& console, const Series& master, const Series& series, YearSpan years,
