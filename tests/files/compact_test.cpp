@@ -1,0 +1,92 @@
+#include "files/compact.hpp"
+
+#include <cmath>
+
+#include "files/reading.hpp"
+
+namespace kez::test {
+namespace {
+
+using namespace testing;
+
+Lines written(const Series& series) {
+  TextFile file;
+  datw(series, file);
+  return lines_of(file);
+}
+
+/// A header of the year 1900 that ends in `tail`.
+std::string header(int count, const std::string& title, const std::string& tail) {
+  return formatted("(I8,'=N    1900=I ',A,A)", count, Text<47>(title), tail);
+}
+
+TEST(Compact, TakesScaleAndWidthFromTheValues) {
+  const struct {
+    std::vector<float> values;
+    std::string tail;
+    Lines data;
+  } cases[] = {
+      {{1.25F, 0.5F, 2}, " -2(26F3.0)~", {"125 50200"}},
+      {{-3.5F, 2}, " -1(26F3.0)~", {"-35 20"}},
+      {{12.5F, 1.7F}, " -1(26F3.0)~", {"125 17"}},
+      {{0, 0, 0, 0, 0}, "  0(80F1.0)~", {"00000"}},
+      {{3e8F, 1.5e9F}, "  8(40F2.0)~", {" 315"}},
+      {{-0.999999F, 0.25F}, " -2(20F4.0)~", {"-100  25"}},
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.23456F},
+       " -5(13F6.0)~",
+       {formatted("(13I6)", std::vector(13, 100000)), "123456"}},
+  };
+  for (const auto& [values, tail, data] : cases) {
+    Lines expected = {header(length(values), std::string(40, 'T'), tail)};
+    expected.insert(expected.end(), data.begin(), data.end());
+    EXPECT_EQ(written({std::string(50, 'T'), 1900, values}), expected);
+  }
+  EXPECT_THAT(written({"Empty", 1900}), IsEmpty());
+}
+
+TEST(Compact, ReadsBackWhatItWritesAtEveryMagnitude) {
+  for (float size = 1; size < 1e20F; size *= 7) {
+    Series series = {"Any title", -1203};
+    for (int i = 0; i < 100; ++i) series.values.push_back(size * std::sin(static_cast<float>(i)));
+    const Reading reading(written(series), DataFormat::compact);
+    ASSERT_THAT(reading.series, SizeIs(1));
+    EXPECT_EQ(reading.series[0].title, "Any title");
+    EXPECT_EQ(reading.series[0].first_year, -1203);
+    EXPECT_THAT(reading.series[0].values, Pointwise(FloatNear(size * 1e-4F), series.values));
+  }
+}
+
+TEST(Compact, StopsOnValuesThatItCannotHold) {
+  for (const float value : {1e30F, -3e38F, INFINITY, NAN}) {
+    EXPECT_THAT([&] { written({"OAK", 1, {1, value}}); }, StopsWith("Series OAK"));
+  }
+}
+
+TEST(Compact, ReadsBothHeadersAndShowsOnlyTitleLines) {
+  const Reading reading(
+      {"Site title", "x", "a header that does not read~", "       2=N     -50=I New -1(26F3.0)~",
+       "125-17", header(2, "Old", "    (13I 6)@"), "    12   345"},
+      DataFormat::compact);
+  EXPECT_THAT(reading.series,
+              ElementsAre(IsSeries("New", -50, {12.5F, -1.7F}), IsSeries("Old", 1900, {12, 345})));
+  EXPECT_EQ(reading.screen, " Title:\n " + Text<80>("Site title").str() + "\n");
+}
+
+TEST(Compact, DeliversOnlyTheValuesThatItRead) {
+  const std::string tail = "  0( 2F3.0)~";
+  const Reading reading(
+      {header(4, "Damaged", tail), "  1  2", "  3  x", header(4, "Short", tail), "  4  5",
+       header(1, "Malformed", "  0(2F3.0((~"), header(99999999, "Cut", tail), "  6  7"},
+      DataFormat::compact);
+  EXPECT_THAT(reading.series,
+              ElementsAre(IsSeries("Damaged", 1900, {1, 2, 3}), IsSeries("Short", 1900, {4, 5}),
+                          IsSeries("Cut", 1900, {6, 7})));
+  EXPECT_THAT(
+      lines_of(reading.screen),
+      ElementsAre(" >> Sbr DATR:  Read error", " >> Sbr DATR:  Read error",
+                  " >> Sbr DATR:  Read error", " >> Series Malformed has no values and is left out",
+                  " >> Sbr DATR:  EOF unexpected"));
+}
+
+}  // namespace
+}  // namespace kez::test

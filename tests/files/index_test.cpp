@@ -1,0 +1,59 @@
+#include "files/index.hpp"
+
+#include "files/reading.hpp"
+
+namespace kez::test {
+namespace {
+
+using namespace testing;
+
+Lines written(const Series& series, ScriptedConsole&& console = ScriptedConsole()) {
+  TextFile file;
+  trrw(series, console, file);
+  return lines_of(file);
+}
+
+std::string fillers(int count) {
+  std::string text;
+  while (count-- > 0) text += "9990  0";
+  return text;
+}
+
+TEST(Index, SetsEachYearInItsPlaceAmongFillers) {
+  EXPECT_THAT(written({"CHRONOLOGY", 1950, {1, 0.8F, 1.2F}, {3, 4, 5}}),
+              ElementsAre("CHRONO19501000  3 800  41200  5" + fillers(7)));
+  EXPECT_THAT(
+      written({"A", -52, {1, 2}, {0, 7}}),
+      ElementsAre("A      -52" + fillers(8) + "1000  12000  1", "A      -50" + fillers(10)));
+}
+
+TEST(Index, BringsLargeIndicesAndCountsWithinTheirFields) {
+  ScriptedConsole console;
+  TextFile file;
+  trrw({"OAK", 1950, {12, 0.5F}, {1000, 2000}}, console, file);
+  EXPECT_THAT(lines_of(file), ElementsAre("OAK   19501200999  50999" + fillers(8)));
+  EXPECT_THAT(lines_of(console.screen()),
+              ElementsAre(" >> Sbr TRRW: Series OAK      max value   12.000 multiplied by  0.10000",
+                          " >> Series OAK has sample counts above 999, written as 999"));
+}
+
+TEST(Index, StopsOnANumberThatDoesNotFit) {
+  EXPECT_THAT([] { written({"OAK", 1950, {-1}}); }, StopsWith("Series OAK"));
+  EXPECT_THAT([] { written({"OAK", -1000, {1}}); }, StopsWith("Series OAK"));
+}
+
+TEST(Index, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {
+  for (const int year : {-999, -53, -10, -1, 0, 1941, 1950, 1959}) {
+    for (Series series = {"OAK", year}; series.years() < 22;) {
+      series.values.push_back(0.25F * static_cast<float>(series.years() - 2));
+      series.counts.push_back(40 * series.years());
+      const Reading reading(written(series), DataFormat::index);
+      EXPECT_THAT(reading.series, ElementsAre(AllOf(IsSeries("OAK", year, series.values),
+                                                    Field(&Series::counts, series.counts))));
+      EXPECT_EQ(reading.screen, "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kez::test

@@ -1,0 +1,88 @@
+#include "files/measurement.hpp"
+
+#include "files/reading.hpp"
+
+namespace kez::test {
+namespace {
+
+using namespace testing;
+
+Lines written(const Series& series, Precision precision = Precision::hundredths) {
+  TextFile file;
+  trrw(series, precision, file);
+  return lines_of(file);
+}
+
+Reading reading_of(const Lines& lines) {
+  return {lines, DataFormat::measurement};
+}
+
+TEST(Measurement, WritesADecadeToALineAndThenTheEndMarker) {
+  EXPECT_THAT(written({"ABCDEFGHIJ", 1958, {1.23F, 0.125F, 9.99F}}),
+              ElementsAre("ABCDEFGH1958   123    13", "ABCDEFGH1960  1000   999"));
+  EXPECT_THAT(written({"A", 1959, {-99.99F}}),
+              ElementsAre("A       1959-10000", "A       1960   999"));
+  EXPECT_THAT(written({"A", 1950, {1.234F, 0.999F}}, Precision::thousandths),
+              ElementsAre("A       1950  1234  1000 -9999"));
+  EXPECT_THAT(written({"ABCDEFGH", -1001, std::vector(11, 0.01F)}),
+              ElementsAre("ABCDEFG-1001     1", StartsWith("ABCDEFG-1000     1     1"),
+                          "ABCDEFGH-990   999"));
+  EXPECT_THAT(written({"ABCDEFG-1", 1950, {1}}), ElementsAre("ABCDEFG_1950   100   999"));
+  EXPECT_THAT(written({"A", 1950}), IsEmpty());
+}
+
+TEST(Measurement, StopsOnANumberThatDoesNotFit) {
+  EXPECT_THAT([] { written({"OAK", 1950, {10000}}); }, StopsWith("Series OAK"));
+  EXPECT_THAT([] { written({"OAK", 9999, {1, 1}}); }, StopsWith("Series OAK"));
+}
+
+TEST(Measurement, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {
+  for (const Precision precision : {Precision::hundredths, Precision::thousandths}) {
+    for (const int year : {-1011, -1000, -999, -53, -10, -1, 0, 1950, 1953, 1959}) {
+      for (Series series = {"OAK", year, {0}}; series.years() < 23;) {
+        series.values.push_back(0.25F * static_cast<float>(series.years()));
+        const Reading reading = reading_of(written(series, precision));
+        EXPECT_THAT(reading.series, ElementsAre(IsSeries("OAK", year, series.values)));
+        EXPECT_EQ(reading.screen, "");
+      }
+    }
+  }
+}
+
+TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
+  EXPECT_THAT(reading_of({"A       1958   999   999", "A       1960   500   999 -9999"}).series,
+              ElementsAre(IsSeries("A", 1958, {0.999F, 0.999F, 0.5F, 0.999F})));
+
+  const Lines broken_runs[] = {
+      {"A       1957   100   999", "A       1960   500 -9999"},  // a blank field
+      {"A       1958   100   999", "B       1960   500 -9999"},  // another identifier
+      {"A       1958   100   999", "A       1970   500 -9999"},  // another decade
+      {"A       1958   100   999", "A       1960    50   999"},  // no -9999
+  };
+  for (const Lines& lines : broken_runs) {
+    EXPECT_THAT(reading_of(lines).series,
+                ElementsAre(Field(&Series::values, ElementsAre(1)),
+                            Field(&Series::values, ElementsAre(FloatEq(0.5F)))));
+  }
+}
+
+TEST(Measurement, WarnsOfWrongYearsAndOfSeriesThatAreLeftOut) {
+  const Reading reading = reading_of({"A       1959   100   777", "", "B       1980   200   999",
+                                      "C       1950   999", "D       1959   100"});
+  EXPECT_THAT(reading.series, ElementsAre(IsSeries("A", 1959, {1, 2})));
+  EXPECT_THAT(lines_of(reading.screen),
+              ElementsAre(" >> Series A has a line of year 1980 where 1960 is expected",
+                          " >> Series C has no values and is left out",
+                          " >> Series D is cut off by the end of the file and is left out"));
+}
+
+TEST(Measurement, ShowsUpTo25TitleLines) {
+  Lines lines(25, "A line of plain text");
+  lines.emplace_back("A       1950   100   999");
+  EXPECT_EQ(occurrences(reading_of(lines).screen, " Title of data:\n A line of plain text"), 25);
+  lines.insert(lines.begin(), lines.front());
+  EXPECT_THAT([&] { reading_of(lines); }, StopsWith(">> Sbr TRRW:  No data in 25 lines"));
+}
+
+}  // namespace
+}  // namespace kez::test
