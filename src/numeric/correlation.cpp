@@ -29,7 +29,7 @@ PairSums pair_sums(std::span<const float> x, std::span<const float> y) {
 }
 
 /// Nothing also when the sums have overflowed.
-Correlation quotient(float numerator, float denominator) {
+Correlation ratio_of(float numerator, float denominator) {
   if (!(denominator >= 1e-8F) || !std::isfinite(denominator)) return std::nullopt;
   return numerator / denominator;
 }
@@ -39,7 +39,7 @@ Correlation pearson(const PairSums& sums) {
   const auto spread = [share](const Sums& of) {
     return root_of_magnitude(of.squares - share * of.sum * of.sum);
   };
-  return quotient(sums.products - share * sums.x.sum * sums.y.sum, spread(sums.y) * spread(sums.x));
+  return ratio_of(sums.products - share * sums.x.sum * sums.y.sum, spread(sums.y) * spread(sums.x));
 }
 
 /// With 16 or fewer, GCC unrolls the loop over the positions instead of vectorising it.
@@ -106,7 +106,7 @@ float congru(Console& console, std::span<const float> x, std::span<const float> 
   }
   const PairSums sums = pair_sums(x, y);
   const Correlation congruence =
-      quotient(sums.products, std::sqrt(sums.x.squares * sums.y.squares));
+      ratio_of(sums.products, std::sqrt(sums.x.squares * sums.y.squares));
   if (!congruence) console.write("(' >> Sbr CONGRU:  Denominator = 0')");
   return congruence.value_or(0);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 // A sum of the suite runs from the first value to the last, in single precision.
@@ -11,6 +12,13 @@ namespace kez {
 template <class Real>
 constexpr Real square(Real value) {
   return value * value;
+}
+
+/// Nothing when the divisor is 0, or when either number has overflowed.
+inline std::optional<float> quotient(float dividend, float divisor) {
+  if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(dividend / divisor))
+    return std::nullopt;
+  return dividend / divisor;
 }
 
 /// 0 when there are no values.

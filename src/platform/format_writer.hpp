@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/format.hpp"
 #include "platform/number_fields.hpp"
+#include "platform/years.hpp"
 
 namespace kez {
 
@@ -27,6 +29,7 @@ class FormatWriter {
   /// An item is an integer (for I), a real (for F and E), a character or a text (for A); an
   /// enum, as its letter or number; an optional item, whose field stays blank when it is empty; or
   /// a range, pair or tuple of items.
+  /// A span of years is three integers: its first year, its last year and its length.
   template <class Item>
   void put(const Item& item) {
     if constexpr (std::same_as<Item, char>) {
@@ -39,6 +42,8 @@ class FormatWriter {
       put_real(static_cast<double>(item));
     } else if constexpr (std::convertible_to<const Item&, std::string_view>) {
       put_text(item);
+    } else if constexpr (std::same_as<Item, YearSpan>) {
+      put(std::array{item.first, item.last, item.years()});
     } else if constexpr (requires { item.has_value(); }) {
       item.has_value() ? put(*item) : put_blank();
     } else if constexpr (requires { std::begin(item); }) {
