@@ -76,7 +76,7 @@ class TableBuilder {
       console_.write("(' Sbr CLDMR: End of file')");
       return;
     }
-    const std::array span = {table_.first_year, table_.last_year(), table_.years()};
+    const YearSpan span = table_.span();
     console_.write("(' Span',3I6,' years')", span);
     if (report_ != nullptr) report_->write("(9X,'Span',3I6,' years')", span);
     const int months = count_months_with_data(table_);

@@ -31,8 +31,7 @@ DataSpan tspan(Console& console, std::span<const Series> all, SpanMode mode) {
     return {};
   }
   console.write("(1X,A,3I6,' years',I6,' series')",
-                common ? "All series cover" : "Time series span", span.first, span.last,
-                span.years(), length(all));
+                common ? "All series cover" : "Time series span", span, length(all));
   return {span, length(all)};
 }
 
@@ -57,8 +56,7 @@ YearSpan datdim(Console& console, std::span<const Series> all) {
   const auto [span, series] = tspan(console, all);
   if (span.years() > kWindowYears) {
     bell(console);
-    console.write("(T30,6I8)", span.first, span.last, span.years(), series, span.years(),
-                  kWindowYears);
+    console.write("(T30,6I8)", span, series, span.years(), kWindowYears);
     fail(">> Data set exceeds dimensions");
   }
   const int margin = (kWindowYears - span.years()) / 2;

@@ -83,8 +83,7 @@ Survey comint(DataFile& file, SurveyCapacity capacity, Output* report) {
   survey.optimum = optimum_interval(survey.records);
 
   const auto figures = [](YearSpan span, int series, int rings) {
-    return formatted("(I5,' to',I5,I7,' years,',I4,' series,',I7,' rings')", span.first, span.last,
-                     span.years(), series, rings);
+    return formatted("(I5,' to',I5,I7,' years,',I4,' series,',I7,' rings')", span, series, rings);
   };
   show(file.console(), report, "(/' CHRONOLOGY time span',4X,A/' COMMON INTERVAL, Optimum',A/)",
        figures(survey.span, length(survey.records), survey.rings),
@@ -103,8 +102,7 @@ void listar(Console& console, std::span<SurveyRecord> records, char key, Output*
       geta(console, "<CR> for more");
     }
     const auto& [sequence, identifier, span] = records[shown];
-    show(console, report, "(1X,I5,1X,A,3(1X,I5))", sequence, identifier, span.first, span.last,
-         span.years());
+    show(console, report, "(1X,I5,1X,A,3(1X,I5))", sequence, identifier, span);
   }
   geta(console, "<CR> to continue");
 }

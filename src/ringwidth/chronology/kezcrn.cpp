@@ -64,8 +64,7 @@ Contributions take_series(DataFile& data, const Options& options, Outputs& outpu
   Contributions taken;
   for (int NSER = 1; auto series = next_series(data, NSER - 1); ++NSER) {
     replace_absent_codes(*series);
-    console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->first_year,
-                  series->last_year(), series->years());
+    console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->span());
     outputs.describe_measurements(NSER, *series);
     turn_into_indices(console, *series, options, outputs);
     if (options.detrending.fits_curves()) taken.residuals.push_back(residuals_of(*series, outputs));
@@ -81,7 +80,7 @@ Chronology average(Console& console, Version version, std::span<const Series> al
   Series means = yearly_means(all);
   if (version == Version::standard) console.write_line();
   console.write("(1X,A,' chronology spans',I5,' to',I5,I6,' years'/)", name_of(version),
-                means.first_year, means.last_year(), means.years());
+                means.span());
   if (mean == Mean::robust && !robsec(console, all, means, report)) mean = Mean::arithmetic;
   return {version, mean, std::move(means)};
 }

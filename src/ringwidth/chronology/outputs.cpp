@@ -143,8 +143,7 @@ void Outputs::describe_residuals(const Series& series, int order) {
 
 void Outputs::record(const Series& series, const Step& step) {
   if (options_.QPL) {
-    plots_.write("(/' Series ',A,'  Interval',3I6,' Years')", series.identifier(),
-                 series.first_year, series.last_year(), series.years());
+    plots_.write("(/' Series ',A,'  Interval',3I6,' Years')", series.identifier(), series.span());
     linplt(step, series.first_year, options_.plot_period, plots_);
     plots_.write("(/1X,131('='))");
   }

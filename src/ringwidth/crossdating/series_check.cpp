@@ -36,8 +36,7 @@ SeriesCheck::SeriesCheck(Console& console, const Options& options, const Master&
 Verdict SeriesCheck::check(const DatedSeries& dated, int number) {
   const Series& series = dated.detrended;
   listing_.write("(1X,131('=')//1X,A,I6,' to',I6,I8,' years',T123,'Series',I4)",
-                 series.identifier(), series.first_year, series.last_year(), series.years(),
-                 number);
+                 series.identifier(), series.span(), number);
   const Forms own = forms_of(console_, series, options_);
   const Forms others = master_.without(own, kLargestShift);
 
@@ -53,8 +52,8 @@ Verdict SeriesCheck::check(const DatedSeries& dated, int number) {
   }
 
   const std::string bar(std::clamp(nint(20 * verdict.correlation.value_or(0)), 0, 40), ']');
-  console_.write("(I4,2X,A,3I5,F6.2,2X,A)", number, series.identifier(), series.first_year,
-                 series.last_year(), series.years(), verdict.correlation, bar);
+  console_.write("(I4,2X,A,3I5,F6.2,2X,A)", number, series.identifier(), series.span(),
+                 verdict.correlation, bar);
   return verdict;
 }
 

@@ -97,8 +97,8 @@ Totals write_statistics_table(std::span<const Verdict> verdicts, const Options& 
     const Row row = row_of(*verdict.dated);
     const int flags = flags_of(verdict, options.CRITR);
     const auto order = row[kMean] ? std::optional(verdict.dated->order) : std::nullopt;
-    report.write("(1X,I3,1X,A,2I5,3I7,A)", totals.series, series.identifier(), series.first_year,
-                 series.last_year(), series.years(), length(verdict.segments), flags,
+    report.write("(1X,I3,1X,A,2I5,3I7,A)", totals.series, series.identifier(), series.span(),
+                 length(verdict.segments), flags,
                  formatted(kFigures, verdict.correlation, row, order));
 
     totals.rings += series.years();
@@ -124,7 +124,7 @@ void write_summary(const Totals& totals, YearSpan master, int flagged, int first
   };
   output.write("(/A,40('*'))", indent);
   line('Z', formatted("('Number of dated series',I10)", totals.series));
-  line('E', formatted("('Master series',3I5,' yrs')", master.first, master.last, master.years()));
+  line('E', formatted("('Master series',3I5,' yrs')", master));
   line('N', formatted("('Total rings in all series',I7)", totals.rings));
   line('O', formatted("('Total dated rings checked',I7)", totals.rings_checked));
   line('T', formatted("('Series intercorrelation',F9.3)", totals.intercorrelation));

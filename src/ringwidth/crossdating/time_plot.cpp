@@ -41,7 +41,7 @@ void hisst(std::span<const Series> all, std::string_view title, Pages& pages, Ou
           kCenturies);
     }
     report.write("(T2,A,T106,A,I4,3I5)", bar_of(series.span()), series.identifier(), number,
-                 series.first_year, series.last_year(), series.years());
+                 series.span());
     if (number % kSeriesPerPage == 0 || number == length(all)) {
       report.write("(/'   :',20('    :')/I5,10I10)", kCenturies);
     }
