@@ -94,6 +94,22 @@ std::vector<Correlation> sliding_correlations(std::span<const float> master,
   return correlations;
 }
 
+CorrelationPanel::CorrelationPanel(std::span<const std::vector<float>> series)
+    : values_(length(series), series.empty() ? 0 : length(series.front())) {
+  for (int j = 0; j < values_.rows(); ++j) {
+    for (int t = 0; t < values_.columns(); ++t) values_(j, t) = series[j][t];
+    sums_.push_back(sums_of(series[j]));
+  }
+}
+
+std::vector<Correlation> CorrelationPanel::correlations_with(std::span<const float> x) const {
+  const std::vector<float> products = values_ * x;
+  const Sums own = sums_of(x);
+  std::vector<Correlation> correlations(products.size());
+  for (int j = 0; j < length(products); ++j) correlations[j] = pearson({own, sums_[j], products[j]});
+  return correlations;
+}
+
 float value_or_message(Console& console, Correlation r) {
   if (!r) console.write("(' >> Sbr CORREL:  Denominator = 0')");
   return r.value_or(0);

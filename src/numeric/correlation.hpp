@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "numeric/matrix.hpp"
+#include "numeric/sums.hpp"
 #include "platform/console.hpp"
 
 // Two series that are compared have the same length. The last digit of a correlation can depend on
@@ -28,6 +30,19 @@ Correlation correlation(std::span<const float> x, std::span<const float> y);
 /// which the whole segment fits. The values are the same to the last bit, and come much faster.
 std::vector<Correlation> sliding_correlations(std::span<const float> master,
                                               std::span<const float> segment);
+
+/// Series of one length, two values or more, laid out to be correlated with many others.
+class CorrelationPanel {
+ public:
+  explicit CorrelationPanel(std::span<const std::vector<float>> series);
+
+  /// Element j is `correlation(x, series[j])`, the same to the last bit and much faster.
+  std::vector<Correlation> correlations_with(std::span<const float> x) const;
+
+ private:
+  Matrix values_;  ///< a row for each series
+  std::vector<Sums> sums_;
+};
 
 /// Gives the message that `correl` has for a zero denominator, if this is one, and returns its 0.
 float value_or_message(Console& console, Correlation r);

@@ -36,4 +36,15 @@ class Matrix {
   std::vector<float> elements_;
 };
 
+/// The product with a vector as long as a row. Each sum runs from the first column to the last.
+inline std::vector<float> operator*(const Matrix& matrix, std::span<const float> factors) {
+  std::vector<float> sums(matrix.rows());
+  for (int j = 0; j < matrix.columns(); ++j) {
+    const std::span<const float> elements = matrix.column(j);
+    const float factor = factors[j];
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += elements[i] * factor;
+  }
+  return sums;
+}
+
 }  // namespace kez

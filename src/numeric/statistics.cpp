@@ -154,16 +154,16 @@ Text<132> statistics_line(const Statistics& statistics, int first_year) {
       std::span(statistics.partial_autocorrelations).first(3), statistics.portmanteau.probability);
 }
 
-void write_statistics_heading(Output& report, StatisticsColumns shown) {
+void write_statistics_heading(Output& report, StatisticsColumns shown, std::string_view caption) {
   using Endings = std::array<std::string_view, 3>;
   constexpr Endings kDetrending = {"  Detrending", "    AR order", "  ----------"};
   report.write(
-      "(/48X,'Mean    Std   Skew- Kurto-  Trend   Partial autocorr  L-Box',A/"
+      "(/1X,A,T49,'Mean    Std   Skew- Kurto-  Trend   Partial autocorr  L-Box',A/"
       "' Seq  Series     Interval  Years  Mean  Median   sens    dev',"
       "'   ness    sis  var %  Ord 1 Ord 2 Ord 3   Prob',A/"
       "' ---  --------  ---------- -----  ----- ------  -----  -----',"
       "'  ----- ------ ------- ----- ----- -----  -----',A)",
-      shown == StatisticsColumns::with_detrending ? kDetrending : Endings{"", "", ""});
+      caption, shown == StatisticsColumns::with_detrending ? kDetrending : Endings{"", "", ""});
 }
 
 Moments stat3(std::span<const float> values) {

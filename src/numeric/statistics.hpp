@@ -74,8 +74,10 @@ Text<132> statistics_line(const Statistics& statistics, int first_year);
 
 enum class StatisticsColumns { plain, with_detrending };
 
-/// Prints an empty line and the three lines that head the columns of `statistics_line`.
-void write_statistics_heading(Output& report, StatisticsColumns shown = StatisticsColumns::plain);
+/// Prints an empty line and the three lines that head the columns of `statistics_line`. The first
+/// of them begins with the `caption`.
+void write_statistics_heading(Output& report, StatisticsColumns shown = StatisticsColumns::plain,
+                              std::string_view caption = "");
 
 /// The moments alone. One value is its own mean and median, and has no other figure.
 Moments stat3(std::span<const float> values);
