@@ -1,0 +1,158 @@
+// PCA: the dialogue, and the choice of the series whose principal components are found.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "files/series_reader.hpp"
+#include "files/spans.hpp"
+#include "multivar/components/results.hpp"
+#include "multivar/programs.hpp"
+#include "numeric/statistics.hpp"
+#include "platform/stop.hpp"
+#include "shell/prompts.hpp"
+#include "shell/report.hpp"
+
+namespace kez::components {
+namespace {
+
+/// Asks until two series or more cover the interval, and counts them.
+DataSpan ask_interval(DataFile& data) {
+  Console& console = data.console();
+  tspan(data);
+  const YearSpan common = tspan(data, SpanMode::all_series).span;
+  while (true) {
+    console.write("(' Time interval to analyze')");
+    YearSpan interval = {geti(console, "First year"), geti(console, "Last  year")};
+    if (interval.first == 0) interval.first = common.first;
+    if (interval.last == 0 && !common.empty()) interval.last = common.last;
+    const int covering = tchec(data, interval);
+    if (interval.last <= interval.first) {
+      complain(console, "The last year must come after the first");
+    } else if (covering >= 2) {
+      return {interval, covering};
+    }
+  }
+}
+
+/// Lowers the number of series until their values and their matrix fit in the space they share.
+DataSpan within_capacity(Console& console, DataSpan wanted) {
+  constexpr int kSpace = 327'680;
+  constexpr char kNotAsked = '@';
+  const std::int64_t years = wanted.span.years();
+  char answer = kNotAsked;
+  while (5 * years + wanted.series * (wanted.series + years) > kSpace) {
+    if (--wanted.series == 0) fail(">> Data capacity exceeded; the interval is too long");
+    if (answer != kNotAsked) continue;
+    bell(console);
+    console.write(
+        "(' Data capacity exceeded; analysis reduced to',I6,' series'/' you may continue <CR> or')",
+        wanted.series);
+    answer = ask_letter(console, "quit with a slash (/)");
+  }
+  return wanted;
+}
+
+/// The columns of an identifier that make its short form hold their own numbers; others are blank.
+using Mask = Text<8>;
+
+Mask ask_mask(Console& console) {
+  Mask mask = geta<8>(console, "Provide 3 or 4 letter mask");
+  for (int at = 1; at <= length(mask.view()); ++at) {
+    if (column(mask, at) != ' ') mask.put(at, formatted("(I1)", at));
+  }
+  return mask;
+}
+
+std::string short_identifier(const Series& series, const Mask& mask) {
+  Text<4> name = "   =";
+  int taken = 0;
+  for (int at = 1; at <= length(mask.view()); ++at) {
+    if (column(mask, at) != ' ') name.put(++taken, column(series.identifier(), at));
+  }
+  return name.str();
+}
+
+Destination open_destination(Run& run, const Series& first) {
+  const Text<4> answer = geta<4>(run.console, "Give 4 letter ident for output data");
+  run.console.write("(' Process data'/1X,8('....:....',I1)/)", std::array{1, 2, 3, 4, 5, 6, 7, 8});
+  return {.identifier = is_blank(answer) ? Text<4>(first.title) : answer,
+          .amplitudes = run.files.arch(2, AutomaticName{".PC"}),
+          .eigenvectors = run.files.arch(6, AutomaticName{".EV"}),
+          .short_identifiers = run.files.arch(3, AutomaticName{".ID"}),
+          .report = run.files.arch(4, AutomaticName{".OUT"})};
+}
+
+void write_heading(const Header& header, const DataFile& data, YearSpan interval, const Mask& mask,
+                   const Destination& out) {
+  constexpr std::size_t kNameWidth = 40;
+  std::string name = data.shown_name();
+  name.resize(std::max(name.size(), kNameWidth), ' ');
+  Pages pages{header};
+  page(pages, "PRINCIPAL COMPONENTS ANALYSIS", out.report);
+  out.report.write(
+      "(/' Data file: ',A,'  Time span of analysis',3I6,' years'/"
+      "' Symbol mask [',A,']     Data ident ',A//"
+      "' Statistics on time series included in analysis')",
+      name, interval, mask, out.identifier);
+  write_statistics_heading(out.report);
+}
+
+/// The statistics of a series as a whole, and within the interval.
+void describe(Console& console, const Series& series, int number, YearSpan interval,
+              Output& report) {
+  Text<132> line = statistics_line(stat2(console, series.values), series.first_year);
+  line.put(1, formatted("(I4,2X,A)", number, series.identifier()));
+  report.write("(/A)", trimmed(line));
+  line = statistics_line(stat2(console, series.within(interval)), interval.first);
+  line.put(1, " Selected span");
+  report.write_line(line);
+}
+
+bool is_constant(std::span<const float> values) {
+  return std::ranges::adjacent_find(values, std::not_equal_to()) == values.end();
+}
+
+/// Takes the first series that cover the interval and vary in it, and analyses them.
+void princo(Run& run, DataFile& data, DataSpan wanted) {
+  Console& console = run.console;
+  std::optional<Series> series = datol(data);
+  if (!series) fail(">> No series can be read from " + data.shown_name());
+  console.write("(' Series ident has this form: ',A)", series->identifier());
+  const Mask mask = ask_mask(console);
+  const Destination out = open_destination(run, *series);
+  write_heading(run.header, data, wanted.span, mask, out);
+
+  Sample sample;
+  int in_file = 0;
+  for (; series; series = datol(data)) {
+    ++in_file;
+    const int number = length(sample.series) + 1;
+    if (!series->span().covers(wanted.span) || number > wanted.series) continue;
+    if (is_constant(series->within(wanted.span))) {
+      data.warn(formatted("('Series ',A,' is constant over the interval and is left out')",
+                          trimmed(series->identifier())));
+      console.write_line();  // for the row of marks, which would go over the warning
+      continue;
+    }
+    sample.series.push_back(series->part(wanted.span));
+    sample.short_identifiers.push_back(short_identifier(*series, mask));
+    out.short_identifiers.write_line(sample.short_identifiers.back());
+    console.write("('+',80A/)", std::vector<char>(progress_marks(number), 'o'));
+    describe(console, *series, number, wanted.span, out.report);
+  }
+  out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file,
+                   length(sample.series));
+  if (sample.series.empty()) fail(">> No series varies over the interval");
+  pca(console, sample, out);
+}
+
+}  // namespace
+}  // namespace kez::components
+
+void kez::kezpca(Run& run) {
+  using namespace components;
+  DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENT SERIES"});
+  princo(run, data, within_capacity(run.console, ask_interval(data)));
+}
