@@ -235,7 +235,8 @@ class MatrixWriter {
     float sum = 0;
     float absolute_sum = 0;
     for (int i = 0; i < count; ++i) {
-      for (int j = i + 1; j < count; ++j) marked += request_.marks(rows_[i].correlations[j]) ? 1 : 0;
+      for (int j = i + 1; j < count; ++j)
+        marked += request_.marks(rows_[i].correlations[j]) ? 1 : 0;
       sum += means[i].plain.value_or(0);
       absolute_sum += means[i].absolute.value_or(0);
     }
@@ -259,11 +260,12 @@ Destination open_destination(Run& run, const DataFile& first, const DataFile& se
   std::string title = geta(run.console, "$|TITLE FOR PRINTED OUTPUT");
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   const bool wants_table = ask_default_no(run.console, "Save matrix in table?  Y/<N>");
-  return {.title = std::move(title),
-          .file_names = first.shown_name() + (second.is_scratch() ? "" : "  " + second.shown_name()),
-          .report = report,
-          .table = wants_table ? &run.files.arch(5, AutomaticName{".DAT"}) : nullptr,
-          .pages = {run.header}};
+  return {
+      .title = std::move(title),
+      .file_names = first.shown_name() + (second.is_scratch() ? "" : "  " + second.shown_name()),
+      .report = report,
+      .table = wants_table ? &run.files.arch(5, AutomaticName{".DAT"}) : nullptr,
+      .pages = {run.header}};
 }
 
 /// Makes a matrix for each interval that the user asks for.

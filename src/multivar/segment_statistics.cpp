@@ -114,7 +114,8 @@ void keztsa(Run& run) {
     run.console.write("(I6,2X,A,3I6,' years')", number, series->identifier(), series->span());
     if (number % kSeriesToAHeading == 1) write_statistics_heading(report);
     describer.describe_whole(*series, number);
-    if (segments && segments->years < series->years()) describer.describe_segments(*series, *segments);
+    if (segments && segments->years < series->years())
+      describer.describe_segments(*series, *segments);
   }
 }
 

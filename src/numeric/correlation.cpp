@@ -106,7 +106,8 @@ std::vector<Correlation> CorrelationPanel::correlations_with(std::span<const flo
   const std::vector<float> products = values_ * x;
   const Sums own = sums_of(x);
   std::vector<Correlation> correlations(products.size());
-  for (int j = 0; j < length(products); ++j) correlations[j] = pearson({own, sums_[j], products[j]});
+  for (int j = 0; j < length(products); ++j)
+    correlations[j] = pearson({own, sums_[j], products[j]});
   return correlations;
 }
 

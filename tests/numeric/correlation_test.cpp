@@ -35,5 +35,16 @@ TEST(Correlation, SlidingGivesTheSameBitsAtEveryPosition) {
   EXPECT_FALSE(sliding_correlations(master, noise(50))[41]);
 }
 
+TEST(Correlation, APanelGivesTheSameBitsForEverySeries) {
+  std::vector<Values> all = {Values(60, 2)};
+  for (int seed = 1; seed <= 10; ++seed) all.push_back(noise(60, seed));
+  for (float& value : all[3]) value += 5;
+  for (const Values& x : all) {
+    std::vector<Correlation> expected;
+    for (const Values& y : all) expected.push_back(correlation(x, y));
+    EXPECT_EQ(CorrelationPanel(all).correlations_with(x), expected);
+  }
+}
+
 }  // namespace
 }  // namespace kez::test

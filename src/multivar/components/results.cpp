@@ -14,7 +14,9 @@ constexpr int kScreeWidth = 84;
 
 /// A bar as long as the eigenvalue, and a mark at its broken-stick value. `scale` fills the width.
 Text<kScreeWidth> scree_line(const Importance& component, float scale) {
-  const auto column_of = [scale](float value) { return nint(value * (kScreeWidth - 1) / scale) + 1; };
+  const auto column_of = [scale](float value) {
+    return nint(value * (kScreeWidth - 1) / scale) + 1;
+  };
   const int bar_end = column_of(component.eigenvalue);
   const int stick = column_of(component.broken_stick);
   Text<kScreeWidth> line;
