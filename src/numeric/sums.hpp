@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,6 +28,11 @@ inline float mean_of(std::span<const float> values) {
   float sum = 0;
   for (const float value : values) sum += value;
   return values.empty() ? 0 : sum / static_cast<float>(values.size());
+}
+
+/// Whether all values are equal, which their rounded sums cannot be trusted to show.
+inline bool is_constant(std::span<const float> values) {
+  return std::ranges::adjacent_find(values, std::not_equal_to()) == values.end();
 }
 
 /// The count, the sum and the sum of squares of some values.

@@ -48,10 +48,6 @@ float sum_over(std::span<const float> x, std::span<const float> y, Term term) {
   return sum;
 }
 
-bool is_constant(std::span<const float> values) {
-  return std::ranges::min(values) == std::ranges::max(values);
-}
-
 std::optional<ErrorReduction> reduction_of(std::span<const float> actual,
                                            std::span<const float> estimated, float covariance) {
   const Sums a = sums_of(actual);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "multivar/components/results.hpp"
 #include "multivar/programs.hpp"
 #include "numeric/statistics.hpp"
+#include "numeric/sums.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "shell/report.hpp"
@@ -108,10 +108,6 @@ void describe(Console& console, const Series& series, int number, YearSpan inter
   line = statistics_line(stat2(console, series.within(interval)), interval.first);
   line.put(1, " Selected span");
   report.write_line(line);
-}
-
-bool is_constant(std::span<const float> values) {
-  return std::ranges::adjacent_find(values, std::not_equal_to()) == values.end();
 }
 
 /// Takes the first series that cover the interval and vary in it, and analyses them.
