@@ -62,6 +62,14 @@ TEST_F(Mat, GivesEachFifteenColumnsAPageWithAllRowsOfTheSecondFile) {
   EXPECT_THAT(files(), ElementsAre("one", "two", "zzzmat.out"));
 }
 
+TEST_F(Mat, FindsNoCorrelationInTheRoundingErrorsOfConstantSeries) {
+  write_file("flat", compact_text({{"A", 1901, std::vector(50, 1.23F)},
+                                   {"B", 1901, std::vector(50, 7.77F)}}));
+  const std::string screen = run({"mat", "", "flat", "", "", "y", "1901", "1950", "", ""});
+  EXPECT_EQ(occurrences(screen, "Denominator = 0"), 4);
+  EXPECT_EQ(lines_of(read_file("zzzmat.dat")).at(1), "  1\t 0.000\t 0.000\t");
+}
+
 TEST_F(Mat, AsksForFewerSeriesUntilSeventeenYearsFit) {
   write_file("many", compact_text(std::vector<Series>(398, kRise)));
   const std::string screen =
