@@ -85,18 +85,11 @@ std::optional<Request> ask_request(Console& console, int most_years) {
   return std::nullopt;
 }
 
-/// A constant series turns into zeros. With any other constant, rounding can leave it a little
-/// spread, and two such series would seem to correlate.
-Series without_false_spread(Series series) {
-  if (is_constant(series.values)) std::ranges::fill(series.values, 0.0F);
-  return series;
-}
-
 /// The part within the interval of the next series that covers it. Every series read is listed.
 std::optional<Series> next_covering(DataFile& file, YearSpan interval, int number) {
   while (const auto series = datol(file)) {
     file.console().write("(I8,2X,A,3I6)", number, series->identifier(), series->span());
-    if (series->span().covers(interval)) return without_false_spread(series->part(interval));
+    if (series->span().covers(interval)) return series->part(interval);
     file.console().write("('+<Short>')");
   }
   return std::nullopt;

@@ -12,7 +12,7 @@ namespace {
 std::vector<float> autocovariances(std::span<const float> values, int lags) {
   constexpr int kLagsAtOnce = 28;
   const int count = length(values);
-  const float mean = mean_of(values);
+  const float mean = count > 0 && is_constant(values) ? values[0] : mean_of(values);
 
   // Zeros after the last value let every lag run to the end without changing its sum.
   std::vector<float> padded(count + kLagsAtOnce);

@@ -17,7 +17,8 @@ struct PairSums {
 
 PairSums pair_sums(std::span<const float> x, std::span<const float> y) {
   const auto count = static_cast<float>(x.size());
-  PairSums sums{{count}, {count}};
+  PairSums sums{{.count = count, .constant = is_constant(x)},
+                {.count = count, .constant = is_constant(y)}};
   for (std::size_t i = 0; i < x.size(); ++i) {
     sums.x.sum += x[i];
     sums.y.sum += y[i];
@@ -35,6 +36,7 @@ Correlation ratio_of(float numerator, float denominator) {
 }
 
 Correlation pearson(const PairSums& sums) {
+  if (sums.x.constant || sums.y.constant) return std::nullopt;
   const float share = 1 / sums.x.count;
   const auto spread = [share](const Sums& of) {
     return root_of_magnitude(of.squares - share * of.sum * of.sum);
@@ -87,7 +89,8 @@ std::vector<Correlation> sliding_correlations(std::span<const float> master,
   for (int first = 0; first < positions; first += kPositionsAtOnce) {
     const WindowSums sums = window_sums(std::span(padded).subspan(first), segment);
     for (int k = 0; k < kPositionsAtOnce && first + k < positions; ++k) {
-      const Sums window{whole.count, sums.values[k], sums.squares[k]};
+      const Sums window{whole.count, sums.values[k], sums.squares[k],
+                        is_constant(master.subspan(first + k, segment.size()))};
       correlations[first + k] = pearson({window, whole, sums.products[k]});
     }
   }
@@ -106,8 +109,9 @@ std::vector<Correlation> CorrelationPanel::correlations_with(std::span<const flo
   const std::vector<float> products = values_ * x;
   const Sums own = sums_of(x);
   std::vector<Correlation> correlations(products.size());
-  for (int j = 0; j < length(products); ++j)
+  for (int j = 0; j < length(products); ++j) {
     correlations[j] = pearson({own, sums_[j], products[j]});
+  }
   return correlations;
 }
 

@@ -38,6 +38,7 @@ Survey survey_of(std::span<const float> values) {
     const float pair = values[i - 1] + value;
     if (pair != 0) changes += std::abs(2 * (value - values[i - 1])) / pair;
   }
+  sums.constant = minimum == maximum;
   return {sums, minimum, maximum, minimum < 0 ? 0 : changes / (sums.count - 1)};
 }
 
@@ -101,7 +102,8 @@ Summary stat1(std::span<const float> values) {
   if (values.size() == 1) return {.mean = values[0], .minimum = values[0], .maximum = values[0]};
   const auto [sums, minimum, maximum, sensitivity] = survey_of(values);
   const float variance = (sums.squares - sums.mean() * sums.sum) / (sums.count - 1);
-  return {sums.mean(), minimum, maximum, sensitivity, root_of_magnitude(variance)};
+  return {sums.mean(), minimum, maximum, sensitivity,
+          sums.constant ? 0 : root_of_magnitude(variance)};
 }
 
 Statistics stat2(Console& console, std::span<const float> values, int fitted) {

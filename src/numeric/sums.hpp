@@ -40,15 +40,16 @@ struct Sums {
   float count = 0;
   float sum = 0;
   float squares = 0;
+  bool constant = false;
 
   float mean() const { return sum / count; }
 
   /// The sum of squares about the mean, which rounding can leave a little below 0.
-  float scatter() const { return squares - count * square(mean()); }
+  float scatter() const { return constant ? 0 : squares - count * square(mean()); }
 };
 
 inline Sums sums_of(std::span<const float> values) {
-  Sums sums{.count = static_cast<float>(values.size())};
+  Sums sums{.count = static_cast<float>(values.size()), .constant = is_constant(values)};
   for (const float value : values) {
     sums.sum += value;
     sums.squares += square(value);

@@ -15,7 +15,7 @@ Scale normts(Console& console, std::span<float> values, int lost) {
     return {.mean = mean_of(values)};
   }
   const Sums sums = sums_of(values);
-  const float mean = sums.mean();
+  const float mean = sums.constant ? values[0] : sums.mean();
   const float freedom = std::max(sums.count - static_cast<float>(lost), 1.0F);
   const float deviation = root_of_magnitude(sums.scatter() / freedom);
   if (deviation == 0) console.write("(' >> Sbr NORMTS: Std dev = 0.')");

@@ -33,6 +33,18 @@ void put_through_every_routine(const Values& values) {
   divser(console, copy = values, values);
 }
 
+TEST(HostileInput, RoundingGivesAConstantSeriesNoSpread) {
+  ScriptedConsole console;
+  Values values(137, 1.23F);
+  EXPECT_EQ(correlation(values, Values(137, 7.77F)), std::nullopt);
+  EXPECT_EQ(stat1(values).deviation, 0);
+  const Statistics statistics = stat2(console, values);
+  EXPECT_EQ(statistics.skewness, 0);
+  EXPECT_EQ(statistics.autocorrelations[0], 0);
+  EXPECT_EQ(normts(console, values).deviation, 0);
+  EXPECT_EQ(values, Values(137, 0.0F));
+}
+
 // The sanitized build makes the most of this.
 TEST(HostileInput, EveryNumericRoutineComesToAnEnd) {
   using Limits = std::numeric_limits<float>;

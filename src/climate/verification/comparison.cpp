@@ -107,7 +107,7 @@ std::optional<AdjustedCorrelation> hcorr(std::span<const float> x, std::span<con
   const auto r = quotient(
       n * products - a.sum * b.sum,
       root_of_magnitude((n * b.squares - square(b.sum)) * (n * a.squares - square(a.sum))));
-  if (!r || is_constant(x) || is_constant(y)) return std::nullopt;
+  if (!r || a.constant || b.constant) return std::nullopt;
   const float adjusted = 1 - (1 - square(*r)) * (n - 1) / (n - 2);
   return AdjustedCorrelation{*r, square(*r), adjusted,
                              std::copysign(root_of_magnitude(adjusted), adjusted)};
