@@ -16,6 +16,19 @@ float measured(const MonthlyTable& table, std::string_view file, int year, int m
   return value;
 }
 
+void require_measured(const Series& series, const DataFile& file, YearSpan years) {
+  for (int year = years.first; year <= years.last; ++year) {
+    if (!is_missing(series.at(year))) continue;
+    if (file.QFMT == DataFormat::monthly) {  // its series counts months as years
+      const int months = year - series.first_year;
+      measured({series.title, series.first_year, series.values}, file.shown_name(),
+               series.first_year + months / kMonths, months % kMonths + 1);
+    }
+    fail(formatted("('>> File ',A,' has no value for ',A,I6,'; program MET completes records')",
+                   file.shown_name(), trimmed(series.identifier()), year));
+  }
+}
+
 YearSpan complete_common_years(Console& console, NamedTable first, NamedTable second, int months) {
   const auto drops = [&](int year) {
     if (std::ranges::none_of(first.table.months(year).first(months), is_missing) &&

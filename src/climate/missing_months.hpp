@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "files/data_file.hpp"
 #include "files/monthly_table.hpp"
+#include "files/series.hpp"
 #include "platform/console.hpp"
 
 // The code for a missing month must never enter a computation as if it were a measurement.
@@ -12,6 +14,9 @@ namespace kez {
 /// The value of a month within the table's span. If it is missing, the run stops with the name of
 /// the file, the year and the month, and the advice to complete the record with MET.
 float measured(const MonthlyTable& table, std::string_view file, int year, int month);
+
+/// Stops the run in the same way if a series of `file` has a missing value in these of its years.
+void require_measured(const Series& series, const DataFile& file, YearSpan years);
 
 /// A monthly table, and the file that it came from.
 struct NamedTable {
