@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -105,8 +104,7 @@ void standardise(Console& console, DataMatrix& data) {
   for (int j = 0; j < data.values.columns(); ++j) {
     const std::span<float> values = data.values.column(j);
     const std::string variable = ">> Variable " + data.labels[j].str();
-    const bool varies = std::ranges::adjacent_find(values, std::not_equal_to()) != values.end();
-    const Scale scale = varies ? normts(console, values) : Scale();
+    const Scale scale = normts(console, values);
     if (!std::isfinite(scale.deviation)) fail(variable + " has values too large to work with");
     if (scale.deviation == 0) fail(variable + " is constant over the years of analysis");
     data.scales.push_back(scale);
