@@ -1,0 +1,97 @@
+#include "support/dialogue.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The line of a year whose months from February on are alike.
+std::string year_line(int year, int january, int others) {
+  return formatted("(I4,12I5)", year, january, std::vector(11, others));
+}
+
+/// In January station A has mean 20 and deviation 10, and B has mean 3 and deviation 1. No station
+/// has January 2024, and in 2023 only B has, with a departure of -1.
+class Met : public Dialogue {
+ protected:
+  Met() {
+    write_file("a.z", text_of({"Station A", year_line(2021, 100, 10), year_line(2022, 300, 30),
+                               year_line(2023, -999, 10), year_line(2024, -9999, 30)}));
+    write_file("b.1", text_of({"Station B", year_line(2020, 40, 10), year_line(2021, 20, 10),
+                               year_line(2022, 40, 30), year_line(2023, 20, 30)}));
+  }
+};
+
+TEST_F(Met, EstimatesFromTheRegionalDepartureAndConvertsItsOwnFile) {
+  const std::string screen = run({"met", "", "3", "b", "", "a.z", "b.1", "", "Region"});
+  EXPECT_THAT(screen, HasSubstr("        JAN 2024 No station has data; estimated as mean"));
+  EXPECT_THAT(screen, HasSubstr(" No missing values, no new file\n Station B"));
+  EXPECT_THAT(
+      lines_of(read_file("a.a")),
+      ElementsAre("Station A", StartsWith("                   (  2 VALUES ESTIMATED)         ["),
+                  year_line(2021, 100, 10), year_line(2022, 300, 30), year_line(2023, 100, 10),
+                  year_line(2024, 200, 30)));
+  EXPECT_EQ(line_with(read_file("zzzmet.out"), "JAN  2023"),
+            std::string(29, ' ') + "JAN  2023     10.0000     -1.0000     20.0000     10.0000");
+
+  const std::string departures = read_file("zzzmet.dep");
+  EXPECT_THAT(lines_from(departures, "Means:", 4),
+              ElementsAre(StartsWith("Means:  11500  2000"), StartsWith("Depart:  5500  1000"),
+                          year_line(2020, 1000, -1000), year_line(2021, -1000, -1000)));
+  const Lines averages = lines_from(read_file("zzzmet.avg"), "2020  ", 5);
+  EXPECT_THAT(averages, ElementsAre(year_line(2020, 170, 10), year_line(2021, 60, 10),
+                                    year_line(2022, 170, 30), year_line(2023, 60, 20),
+                                    year_line(2024, 115, 30)));
+
+  run({"met", "", "3", "c", "", "zzzmet.dep", "converted"});
+  EXPECT_EQ(lines_from(read_file("converted"), "Region", 1), Lines{"Region"});
+  EXPECT_EQ(lines_from(read_file("converted"), "2020  ", 5), averages);
+}
+
+TEST_F(Met, LeavesMissingAndKeepsEstimatesFromBeingNegativeOnRequest) {
+  // Mean 1 and deviation 1.41 in January, so a departure of -1 would give -0.4.
+  write_file("dry", text_of({"Dry", year_line(2020, 0, 10), year_line(2021, 0, 20),
+                             year_line(2022, 30, 10), year_line(2023, -9999, 20),
+                             year_line(2024, -9999, 10)}));
+  const std::string screen =
+      run({"met", "", "1", "m", "2", "n", "3", "b", "", "dry", "b.1", "", ""});
+  EXPECT_THAT(lines_from(read_file("drz"), "2023  ", 2),
+              ElementsAre(year_line(2023, 0, 20), year_line(2024, -9999, 10)));
+  EXPECT_THAT(screen, HasSubstr("Missing values of dry that could not be estimated: 1"));
+  for (const char* name : {"zzzmet.dep", "zzzmet.avg"}) {
+    EXPECT_THAT(read_file(name), HasSubstr("\n2024-9999")) << name;
+  }
+}
+
+TEST_F(Met, KeepsAStationOutOfAMonthThatItNeverHas) {
+  write_file("c.1", text_of({year_line(2021, -9999, 10), year_line(2022, -9999, 30)}));
+  run({"met", "", "", "b.1", "c.1", "", ""});
+  EXPECT_THAT(lines_from(read_file("zzzmet.dep"), "Means:", 2),
+              ElementsAre(StartsWith("Means:   3000  2000"), StartsWith("Depart:  1000  1000")));
+}
+
+TEST_F(Met, NeverReplacesAStationByAnother) {
+  const std::string original = read_file("b.1");
+  write_file("b.0", read_file("a.z"));
+  EXPECT_THAT(run({"met", "", "3", "n", "", "b.1", "b.0", "", "y", "n", "new"}),
+              HasSubstr("New file with estimated data is new"));
+  EXPECT_EQ(read_file("b.1"), original);
+}
+
+TEST_F(Met, StopsOnFilesThatItCannotUse) {
+  write_file("early", text_of({year_line(1789, 1, 1)}));
+  write_file("empty", "");
+  for (const auto& [answers, message] : std::vector<std::pair<Lines, std::string>>{
+           {{"met", "1", "", "early"}, ">> Data begin before program capacity"},
+           {{"met", "2", "", "empty"}, ">> File empty holds no monthly data"},
+           {{"met", "3", "3", "c", "", "b.1", "new"}, "no means and departures in header"}}) {
+    const Transcript transcript = attempt(answers);
+    EXPECT_EQ(transcript.status, 1);
+    EXPECT_THAT(transcript.errors, HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace kez::test
