@@ -14,8 +14,7 @@ constexpr int kLongestRange = 2 * kMonths;
 
 float departure(const Climate& climate, int year, int month) {
   const Summary& normal = climate.rainfall[month - 1];
-  // Rounding can leave a trace of deviation in a month that never varies.
-  if (normal.deviation == 0 || normal.minimum == normal.maximum) return 0;
+  if (normal.deviation == 0) return 0;
   return (climate.precipitation.at(year, month) - normal.mean) * 100 / normal.deviation;
 }
 
