@@ -9,8 +9,10 @@ namespace kez {
 
 std::optional<std::string> Console::read_answer() {
   screen_.flush();
+  began_with_tab_ = false;
   if (unread_.empty()) {
     if (!std::getline(keyboard_, unread_)) return std::nullopt;
+    began_with_tab_ = unread_.starts_with('\t');
     condition_lines(unread_);
     unread_ += '\n';
   }

@@ -25,6 +25,9 @@ class Console final : public Output {
   /// Shows all that was written, then waits for a line; nothing when the input has ended.
   std::optional<std::string> read_answer();
 
+  /// Whether the latest answer began with a TAB, which `read_answer` gives as blanks.
+  bool answer_began_with_tab() const { return began_with_tab_; }
+
   /// Sends bytes that are no part of any line, such as an escape sequence.
   void send(std::string_view bytes);
 
@@ -44,6 +47,7 @@ class Console final : public Output {
   Answers answers_;
   Line line_ = Line::fresh;
   bool attributes_changed_ = false;
+  bool began_with_tab_ = false;
   std::string unread_;  ///< whole lines taken from the keyboard and not yet handed out
 };
 
