@@ -1,0 +1,37 @@
+#include "support/dialogue.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::HasSubstr;
+using Yur = Dialogue;
+
+TEST_F(Yur, ReadsByATypedFormatIntoMeasurements) {
+  write_file("table",
+             text_of({"Year  oak pine", "1901  120  3.5", "1902  n/a  n/a", "1903   80  0.5"}));
+  const std::string screen = run({"yur", "table", "(4x,2f5", "(4x,2i5)", "(4x,2f5.2)",  //
+                                  "100000", "1901", "80", "0", "2", "new", "m", "Oak", "Pine"});
+  EXPECT_THAT(screen, HasSubstr(" Max number of columns is  79"));
+  EXPECT_THAT(screen, HasSubstr("Lines passed over within the table: 1;"));
+  EXPECT_THAT(screen, HasSubstr(" Spans  1901  1902        2 data"));
+  EXPECT_EQ(read_file("new"),
+            text_of({"Oak     1901   120    80   999", "Pine    1901   350    50   999"}));
+}
+
+TEST_F(Yur, TabTableHasTwentyCellsToALine) {
+  write_file("table", text_of(Lines(22, "12.4")));
+  for (const auto& [decimals, cell] : {std::pair{"0", "12"}, {"2", "12.40"}}) {
+    run({"yur", "table", "", "", "22", cell, "t", "-1", decimals});
+    std::string expected;
+    for (int count = 0; count < 20; ++count) expected.append(cell).append("\t");
+    EXPECT_EQ(read_file(cell), expected + "\n" + cell + "\t" + cell + "\n");
+  }
+}
+
+TEST_F(Yur, ATableWithoutRowsIsAFailure) {
+  write_file("table", "only words\n");
+  EXPECT_EQ(attempt({"yur", "table", "", "1901", "2", "new", ""}).status, 1);
+}
+
+}  // namespace
+}  // namespace kez::test
