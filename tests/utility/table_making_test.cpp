@@ -63,23 +63,24 @@ TEST_F(Yux, StopsAtAValueThatTheTableCannotHold) {
   EXPECT_THAT(stopped.errors, HasSubstr("too wide for the table in year 1902"));
 }
 
-TEST_F(Yux, TableReadsBackThroughYurAndAsASpreadsheet) {
-  write_file("trees", kTrees);
-  for (const std::string delimiter : {" ", ",", "\t"}) {
-    const std::string table = "table" + std::to_string(files().size());
-    run({"yux", table, "", delimiter, "0", "i", "trees", "M", "y", "n", "y", "", ""});
-    run({"yur", table, "", "1901", "3", table + "c", "", "Years", "ABC01", "ABC02"});
-    run({"yux", table + "s", "", delimiter, "0", "", table, "S", "", "a", "", "", ""});
+class YuxDelimiter : public Dialogue, public testing::WithParamInterface<std::string> {};
 
-    const std::vector<Series> read = series_in(read_file(table + "c"));
-    ASSERT_EQ(read.size(), 3U);
-    EXPECT_EQ(read[2].span(), (YearSpan{1901, 1904}));
-    EXPECT_THAT(read[2].values, testing::Pointwise(testing::FloatEq(), {0.0F, 0.81F, 1.25F, 2.5F}));
-    const Lines rows = lines_of(read_file(table + "s"));
-    ASSERT_EQ(rows.size(), 4U);
-    EXPECT_EQ(rows[3], "1904" + delimiter + "   0.000" + delimiter + "   2.500");
-  }
+TEST_P(YuxDelimiter, TableReadsBackThroughYurAndAsASpreadsheet) {
+  write_file("trees", kTrees);
+  run({"yux", "table", "", GetParam(), "   0.000", "i", "trees", "M", "y", "n", "y", "", ""});
+
+  run({"yur", "table", "", "1901", "3", "series", "", "Years", "ABC01", "ABC02"});
+  const std::vector<Series> read = series_in(read_file("series"));
+  ASSERT_EQ(read.size(), 3U);
+  EXPECT_EQ(read[2].span(), (YearSpan{1901, 1904}));
+  EXPECT_THAT(read[2].values, testing::Pointwise(testing::FloatEq(), {0.0F, 0.81F, 1.25F, 2.5F}));
+
+  run({"yux", "again", "", GetParam(), "0", "", "table", "S", "", "a", "", "", ""});
+  const std::string table = read_file("table");
+  EXPECT_EQ(read_file("again"), table.substr(table.find("1901")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Yux, YuxDelimiter, testing::Values(" ", ",", "\t"));
 
 }  // namespace
 }  // namespace kez::test
