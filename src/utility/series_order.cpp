@@ -11,6 +11,7 @@
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/programs.hpp"
+#include "utility/title_line.hpp"
 
 namespace kez {
 namespace {
@@ -96,7 +97,7 @@ Text<80> ask_title(Run& run, TextFile& input) {
   title.put(66, run.header.QSTAMP);
   title.put(80, ' ');
   if (column(title, 1) == '=') {
-    if (const auto line = input.read_line()) title = *line;
+    if (const auto line = input.read_line()) title = title_line(*line);
   }
   return title;
 }

@@ -15,7 +15,7 @@ TEST_F(Alf, SortsByIdentifierAndKeepsEqualOnesInFileOrder) {
   EXPECT_THAT(lines_of(read_file("sorted")).front(),
               testing::MatchesRegex("Ridge {60}\\[.{12}\\]"));
 
-  // The second run copies a header line as its title.
+  // Without a title, the first line that "=" copies is a header.
   run({"alf", "trees", "M", "untitled", ""});
   run({"alf", "untitled", "again", "="});
   for (const char* name : {"sorted", "untitled", "again"}) {
