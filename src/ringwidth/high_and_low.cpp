@@ -1,0 +1,34 @@
+// DHL: divides every series at its mean into a high and a low one.
+
+#include "files/compact.hpp"
+#include "files/series_reader.hpp"
+#include "numeric/sums.hpp"
+#include "ringwidth/programs.hpp"
+
+namespace kez {
+
+void kezdhl(Run& run) {
+  run.console.write(
+      "(/' A file is created with the time series divided in two.'"
+      "//' In the first all values above the mean are intact,'"
+      "/'   and values below the mean are set equal to the mean.'"
+      "/' In the second all values below the mean are intact,'"
+      "/'   and values above the mean are set equal to the mean.')");
+  DataFile& data = run.files.arch(1, ExistingData{"TIME SERIES to be SPLIT"});
+  DataFile& split = run.files.arch(2, NewFile{"SPLIT SERIES"});
+  split.write("('Departures positive, negative  ',A)", run.header.QSTAMP);
+  for (int number = 1; const auto series = datol(data); ++number) {
+    run.console.write("(I6,1X,A,3I6)", number, Text<12>(series->title), series->span());
+    const float mean = mean_of(series->values);
+    Series high = {"Pos " + series->title, series->first_year};
+    Series low = {"Neg " + series->title, series->first_year};
+    for (const float value : series->values) {
+      high.values.push_back(std::max(value, mean));
+      low.values.push_back(std::min(value, mean));
+    }
+    datw(high, split);
+    datw(low, split);
+  }
+}
+
+}  // namespace kez
