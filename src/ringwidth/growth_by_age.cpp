@@ -155,15 +155,16 @@ std::vector<DataFile*> open_tree_files(Run& run, int trees, const Options& optio
   return files;
 }
 
-FinalSizes write_trees(Console& console, std::span<const Series> trees, const Values& mean_increments,
-                       int rigidity, std::span<DataFile* const> files) {
+FinalSizes write_trees(Console& console, std::span<const Series> trees,
+                       const Values& mean_increments, int rigidity,
+                       std::span<DataFile* const> files) {
   FinalSizes sizes;
   for (const Series& tree : trees) {
     console.write("(I4,2X,A,' age',I5,' to',I5,A)", length(sizes.ages) + 1, tree.identifier(),
-                      tree.first_year, tree.last_year(),
-                      tree.first_year == 1 ? "" : " extrapolated to age 1");
-    const Growth growth = growth_from(
-        console, from_age_one(mean_increments, tree.first_year, tree.values), rigidity);
+                  tree.first_year, tree.last_year(),
+                  tree.first_year == 1 ? "" : " extrapolated to age 1");
+    const Growth growth =
+        growth_from(console, from_age_one(mean_increments, tree.first_year, tree.values), rigidity);
     for (int k = 0; k < length(files); ++k) {
       const TreeFile& kind = kTreeFiles[k];
       datw({tree.identifier().str() + kind.title, 1, growth.*kind.curve}, *files[k]);
@@ -235,7 +236,8 @@ void kezage(Run& run) {
   std::vector<DataFile*> tree_files;
   if (options.saves_trees) {
     tree_files = open_tree_files(run, length(trees), options);
-const FinalSizes sizes = write_trees(console, trees, mean_increments, options.rigidity, tree_files);
+    const FinalSizes sizes =
+        write_trees(console, trees, mean_increments, options.rigidity, tree_files);
     write_regressions(console, sizes, report);
   }
   console.write("(/T5,'Original measurement file: ',A//T8,'File of combined series: ',A/)",

@@ -29,8 +29,8 @@ Text<5> cell_of(const Series& series, int year) {
 
 void write_section(std::span<const Series> all, YearSpan section, Output& report) {
   const std::vector<int> years = each_year(section);
-  report.write("(/5X,'Seq  Series  Beg / End',T29,20I5/5X,'--- -------- ---------',T29,20(' ----'))",
-               years);
+  report.write(
+      "(/5X,'Seq  Series  Beg / End',T29,20I5/5X,'--- -------- ---------',T29,20(' ----'))", years);
   for (int k = 0; k < length(all); ++k) {
     const Series& series = all[k];
     if (overlap(series.span(), section).empty()) continue;
