@@ -50,7 +50,7 @@ TEST_F(RingProgram, AgeSumsAndExtendsTreesAndReadsOnPastAnOldOne) {
   const auto summed = saved("abcage.dat");
   ASSERT_EQ(summed.size(), 7U);
   EXPECT_THAT(summed[2].values, Are({1, 4, 8.5}));
-  EXPECT_NEAR(summed[3].at(3), 56.25 * 3.1415927e-6, 1e-8);
+  EXPECT_NEAR(summed[3].at(3), 56.25 * 3.1415927e-6, 5e-6);  // Compact keeps 5 decimals
   EXPECT_THAT(summed[6].values, Are({1, 2, 2}));
   EXPECT_THAT(saved("abcagemac").at(1).values, Are({1, 5, 11}));
 }
