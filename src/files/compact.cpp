@@ -134,9 +134,8 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
 void datw(const Series& series, Output& file) {
   if (series.values.empty()) return;
   const float scale = scale_for(series.values);
-  std::vector<int> integers;
-  integers.reserve(series.values.size());
-  for (const float value : series.values) integers.push_back(nint(value * scale));
+  std::vector<int> integers(series.values.size());
+  std::ranges::transform(series.values, integers.begin(), [=](float x) { return nint(x * scale); });
   const auto [lowest, highest] = std::ranges::minmax(integers);
   if (lowest < kLowestInteger || highest > 999'999) fail_to_fit(series, "Compact");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,13 @@ class FormatCursor {
     if (repeats_left_ == 0) return next_distinct();
     --repeats_left_;
     return &list_.edits[index_ - 1];
+  }
+
+  /// Passes over further repeats of the latest edit, `most` at most, and returns their number.
+  int take_repeats(int most) {
+    const int taken = std::min(most, repeats_left_);
+    repeats_left_ -= taken;
+    return taken;
   }
 
   /// From the end of the format, goes back for further items; false when none would be taken.

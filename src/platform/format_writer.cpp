@@ -19,6 +19,25 @@ void FormatWriter::put_integer(long long value) {
   if (!write_integer(field, value, sign_)) mark_overflow(field);
 }
 
+/// Data files are mostly rows of integers, so a repeated field is laid out in one step.
+void FormatWriter::put_integers(std::span<const int> values) {
+  while (!values.empty()) {
+    const Edit* edit = next_field();
+    if (edit == nullptr || edit->kind != Kind::integer) {
+      outcome_ = WriteOutcome::unsuited;
+      return;
+    }
+    const std::size_t count = 1 + cursor_.take_repeats(length(values) - 1);
+    const std::size_t width = edit->width;
+    const std::span<char> fields = claim(count * width);
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::span<char> field = fields.subspan(k * width, width);
+      if (!write_integer(field, values[k], sign_)) mark_overflow(field);
+    }
+    values = values.subspan(count);
+  }
+}
+
 void FormatWriter::put_real(double value) {
   const Edit* edit = next_field();
   if (edit == nullptr || (edit->kind != Kind::fixed && edit->kind != Kind::exponent)) {

@@ -46,6 +46,8 @@ class FormatWriter {
       put(std::array{item.first, item.last, item.years()});
     } else if constexpr (requires { item.has_value(); }) {
       item.has_value() ? put(*item) : put_blank();
+    } else if constexpr (std::convertible_to<const Item&, std::span<const int>>) {
+      put_integers(item);
     } else if constexpr (requires { std::begin(item); }) {
       for (const auto& element : item) put(element);
     } else {
@@ -58,6 +60,7 @@ class FormatWriter {
 
  private:
   void put_integer(long long value);
+  void put_integers(std::span<const int> values);
   void put_real(double value);
   void put_text(std::string_view text);
   void put_blank();

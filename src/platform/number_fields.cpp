@@ -116,10 +116,20 @@ std::optional<float> read_scaled(std::string_view field, int implied_decimals, i
 }  // namespace
 
 bool write_integer(std::span<char> field, long long value, Sign sign) {
-  std::array<char, 20> buffer;
-  char* const end = buffer.data() + buffer.size();
   const auto bits = static_cast<std::uint64_t>(value);
-  return place(field, {digits_before(end, value < 0 ? 0 - bits : bits), end}, value < 0, sign);
+  std::uint64_t rest = value < 0 ? 0 - bits : bits;
+  std::size_t room = field.size();
+  do {
+    if (room == 0) return false;
+    field[--room] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0 || sign == Sign::always) {
+    if (room == 0) return false;
+    field[--room] = value < 0 ? '-' : '+';
+  }
+  while (room > 0) field[--room] = ' ';
+  return true;
 }
 
 bool write_fixed(std::span<char> field, double value, int decimals, Sign sign) {

@@ -10,8 +10,8 @@ namespace kez {
 
 enum class Sign { minus_only, always };
 
-// The writers fill the whole field, the number at its right. They return false, and leave the
-// field as it was, when the number does not fit or is not finite.
+// The writers fill the whole field, the number at its right. They return false when the number
+// does not fit or is not finite; the field is then the caller's to fill.
 
 bool write_integer(std::span<char> field, long long value, Sign sign);
 
