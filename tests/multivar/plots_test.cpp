@@ -25,7 +25,7 @@ TEST_F(Sca, MatchesSeriesByYearAndGoesOnAfterAPairWithoutCommonYears) {
              compact_text(
                  {{"X", 1998, {9, 1, 2, 3}}, {"Y", 1999, {3, 5, 7, 1}}, {"OLD", 1000, {1, 2, 3}}}));
   const std::string screen =
-      run({"sca", "", "data", "", "y", "y", "Line", "", "", "y", "y", "=", "", "", "q"});
+      run({"sca", "", "data", "y", "y", "Line", "", "", "y", "y", "=", "", "", "q"});
   EXPECT_THAT(screen, HasSubstr("XY plot 1999 2001    3 values"));
   EXPECT_THAT(screen, HasSubstr("End of file, returning to start"));
   EXPECT_THAT(screen, HasSubstr("no years in common"));
@@ -66,7 +66,7 @@ std::string draw(float x, float y) {
 
 TEST_F(Plt, SendsBaselineCurveAndTickAsOneUnbrokenStream) {
   write_file("data", compact_text({{"A", 1949, {1, 4, 2}}}));
-  const std::string screen = run({"plt", "data", "", "Title", "", ""});
+  const std::string screen = run({"plt", "data", "Title", "", ""});
   EXPECT_THAT(screen, HasSubstr("quit: \n\033\\L\033[?50l\035\033\\L\035\033\f\033`\0338"));
   EXPECT_THAT(screen,
               HasSubstr(move(20, 500) + draw(12, 500) + move(12, 540) + draw(16, 660) +
@@ -76,7 +76,7 @@ TEST_F(Plt, SendsBaselineCurveAndTickAsOneUnbrokenStream) {
 
 TEST_F(Plt, SkipsSeriesAndDrawsThreeStripsAtMost) {
   write_file("data", compact_text({{"A", 1, {1}}, {"B", 1, {1}}, constant("FLAT", -120, 1000, 0)}));
-  const std::string screen = run({"plt", "data", "", "", "s", "2", "", ""});
+  const std::string screen = run({"plt", "data", "", "s", "2", "", ""});
   EXPECT_THAT(screen, Not(HasSubstr("   2  B")));
   EXPECT_EQ(occurrences(screen, "\0339"), 13);  // the years 0 to 600
   EXPECT_THAT(screen, HasSubstr(draw(1008, 100) + draw(1012, 100) + " : "));
@@ -84,7 +84,7 @@ TEST_F(Plt, SkipsSeriesAndDrawsThreeStripsAtMost) {
 
 TEST_F(Lnp, DrawsTheChosenYearsOverBarsThatCrossTheMean) {
   write_file("data", compact_text({{"A", 1898, {50, 20, 19, 15, 18, 50}}}));
-  run({"lnp", "", "data", "", "Title", "-9999", "", "n", "1950", "1899", "1800", "1902"});
+  run({"lnp", "", "data", "Title", "-9999", "", "n", "1950", "1899", "1800", "1902"});
   const Lines plot = lines_from(read_file("zzzlnp.out"), "20.00", 22);
   EXPECT_THAT(Lines(plot.begin(), plot.begin() + 6),
               ElementsAre(" 20.00 9", "       |0", " 18.00 ++-2" + std::string(122, '-'),
@@ -96,7 +96,7 @@ TEST_F(Lnp, DrawsTheChosenYearsOverBarsThatCrossTheMean) {
 TEST_F(Lnp, PagesShareAYearAndSkippingPlotsTheCurrentSeries) {
   write_file("data", compact_text({constant("A", 1, 126, 2), constant("B", 1, 9, 3),
                                    constant("C", 1, 127, 4), constant("D", 1, 9, 0)}));
-  run({"lnp", "", "data", "", "", "", "s", "3", "", "", "", ""});
+  run({"lnp", "", "data", "", "", "s", "3", "", "", "", ""});
   const std::string report = read_file("zzzlnp.out");
   EXPECT_EQ(occurrences(report, "  2.00 "), 1);
   EXPECT_THAT(report, Not(HasSubstr("Series B")));
@@ -107,26 +107,26 @@ TEST_F(Lnp, PagesShareAYearAndSkippingPlotsTheCurrentSeries) {
 TEST_F(Scr, ShowsPairsOverTheirCommonYears) {
   write_file("data", compact_text({{"OLD", 1, {1, 2}}, {"A", 1990, {99, 0, 3, 2, 70}}}));
   write_file("master", compact_text({{"M", 1991, {3, 0, 2, 74}}}));
-  const std::string screen = run({"scr", "data", "", "master", "", "", ""});
+  const std::string screen = run({"scr", "data", "master", "", ""});
   EXPECT_THAT(screen, HasSubstr("No years in common with M"));
   const std::string gap(70, ' ');
   EXPECT_THAT(lines_from(screen, " 19911", 6),
               ElementsAre("  19911--B" + gap + "<", "  1992B--2" + gap + ">", "  1993  #",
                           "  1994" + gap + "4---B", "",
                           " Time span  1991  1994     4 years        0.00 min       74.00 max"));
-  EXPECT_THAT(run({"scr", "master", "", "master", "", "y", "n"}),
+  EXPECT_THAT(run({"scr", "master", "master", "y", "n"}),
               HasSubstr(" Means         19.7500        19.7500\n"));
 }
 
 TEST_F(Scr, RewindsAndStopsAGlimpseAfter99Years) {
   write_file("data", compact_text({constant("FLAT", 1001, 150, 1)}));
-  EXPECT_THAT(run({"scr", "data", "", "", "r", "100"}), HasSubstr("  10999\n\n Time span"));
+  EXPECT_THAT(run({"scr", "data", "", "r", "100"}), HasSubstr("  10999\n\n Time span"));
 }
 
 TEST_F(Scr, StopsOnASecondFileWithoutSeries) {
   write_file("data", compact_text({{"A", 1, {1, 2}}}));
   write_file("empty", "");
-  const Transcript transcript = attempt({"scr", "data", "", "empty", "c", ""});
+  const Transcript transcript = attempt({"scr", "data", "empty", "c", ""});
   EXPECT_EQ(transcript.status, 1);
   EXPECT_THAT(transcript.errors, HasSubstr("no series"));
 }
