@@ -1,0 +1,122 @@
+#include "files/series_reader.hpp"
+#include "files/spreadsheet.hpp"
+#include "shell/prompts.hpp"
+#include "utility/conversion/manipulations.hpp"
+#include "utility/conversion/months.hpp"
+#include "utility/conversion/options.hpp"
+#include "utility/conversion/writers.hpp"
+#include "utility/programs.hpp"
+#include "utility/title_line.hpp"
+
+namespace kez {
+namespace conversion {
+namespace {
+
+constexpr int kInputSlot = 1;
+constexpr int kStampColumn = 66;
+
+/// Puts "**" where the readers look for numbers, so that none takes the title for data.
+void mark_as_text(Text<80>& title) {
+  for (int number = 71; number >= 9; --number) {
+    if (column(title, number) == ' ') {
+      title.put(number, "**");
+      return;
+    }
+  }
+}
+
+/// Asks for the title of the new file, and writes it if there is one.
+void entitle(Run& run, const Options& options, TextFile& input, Output& file) {
+  Console& console = run.console;
+  const Text<80> first_line = input.read_line().value_or("");
+  input.rewind();
+  console.write("(/' First line of original file:'/T2,A)", first_line);
+
+  Text<80> title = title_line(first_line);
+  if (!ask_default_no(console, "Copy as title on new file?  Y/<N>")) {
+    console.write("(/T50,'<CR> no title')");
+    title = title_line(geta(console, "$TITLE FOR NEW FILE"));
+    if (is_blank(columns(title, 1, 2))) return;
+    if (!options.QT) mark_as_text(title);
+  }
+  if (options.QT) title.put(kStampColumn, run.header.QSTAMP);
+  file.write_line(to_largo(title));
+}
+
+enum class Choice : char { take = 'Y', pass_over = 'N', all_the_rest = 'A', quit = 'Q' };
+
+Choice ask_to_include(Console& console) {
+  return ask_choice(console, "Include in new file?  <Y> / N / All the rest / Quit",
+                    {Choice::pass_over, Choice::all_the_rest, Choice::quit}, Choice::take);
+}
+
+/// Takes the series of `input` through the options to their files. Returns how many got there.
+int convert_series(Run& run, Target target, const Options& options, DataFile& input,
+                   DataFile& new_file) {
+  constexpr Format kNotIncluded = "(51X,'Series not included')";
+  Console& console = run.console;
+  const Manipulations manipulations(console, options, target);
+  Choice choice = options.QSL == Taken::all ? Choice::all_the_rest : Choice::take;
+  int series_read = 0;
+  int series_written = 0;
+  while (auto series = datol(input)) {
+    console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, series->span(),
+                  Text<20>(series->title));
+    if (!manipulations.cut_and_test(*series)) {
+      console.write(kNotIncluded);
+      continue;
+    }
+    if (choice != Choice::all_the_rest) choice = ask_to_include(console);
+    if (choice == Choice::quit) break;
+    if (choice == Choice::pass_over) continue;
+    if (!manipulations.transform(*series)) {
+      console.write(kNotIncluded);
+      continue;
+    }
+    DataFile& file =
+        options.QDF ? run.files.arch(kOutputSlot, NamedFile{own_file_name(*series, options.QXT)})
+                    : new_file;
+    write_series(console, *series, target, options, file);
+    ++series_written;
+    if (target == Target::user) break;
+  }
+  return series_written;
+}
+
+}  // namespace
+}  // namespace conversion
+
+void kezfmt(Run& run) {
+  using namespace conversion;
+  Console& console = run.console;
+  DataFile& input = run.files.arch(kInputSlot, ExistingData{"ORIGINAL to be reformatted"});
+  DataFile& new_file = run.files.arch(kOutputSlot, NewFile{"NEW reformatted"});
+
+  const Target target = ask_target(console);
+  if (target == Target::split_months) {
+    new_file.close_and_delete();
+    tramet(run, input);
+    return;
+  }
+  if (target == Target::from_spreadsheet) {
+    datrs(input, new_file);
+    return;
+  }
+
+  Options options = ask_options(console, target, run.header.QSTAMP);
+  if (!options.QDF) entitle(run, options, input, new_file);
+  if (target == Target::join_months) {
+    join_months(console, input, new_file);
+    return;
+  }
+  if (target == Target::value_year) options.decimals = ask_decimals(console);
+  if (options.QDF) new_file.close_and_delete();
+
+  const int written = convert_series(run, target, options, input, new_file);
+  if (target == Target::user && written > 0) return;
+  summarize(console, options, run.header.QSTAMP);
+  console.write("(/' New file ',A,I8,' series')",
+                Text<40>(options.QDF ? "" : new_file.shown_name()), written);
+}
+
+}  // namespace kez

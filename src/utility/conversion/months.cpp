@@ -1,0 +1,106 @@
+#include "utility/conversion/months.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/compact.hpp"
+#include "files/monthly.hpp"
+#include "files/series_reader.hpp"
+#include "platform/stop.hpp"
+#include "shell/prompts.hpp"
+
+namespace kez::conversion {
+namespace {
+
+constexpr int kMissingInFile = -9999;
+
+void explain_split(Console& console) {
+  console.write(
+      "(' Meteorological data file is separated into series by month.'"
+      "/' These are the options:'"
+      "/' 1. All series sequentially in one file / each month in a separate file;'"
+      "/' 2. Take all months / select desired months.'"
+      "/' The user provides an identification for a new file; if each month is in a'"
+      "/' separate file the name of the month will be added to the identification.'"
+      "/' The extension is .DAT; for example, if the identification is MENDOZA,'"
+      "/' the file with all months will be MENDOZA.DAT; if the months are separated,'"
+      "/' the January file is MENDOZAJAN.DAT; , the February file MENDOZAFEB.DAT, etc.'"
+      "/' The format of the files is COMPACT'//1X,80('-'))");
+}
+
+Series series_of_month(const MonthlyTable& table, int month) {
+  Series series = {.title = std::string(month_name(month)) + ' ' + table.title,
+                   .first_year = table.first_year};
+  for (int year = table.first_year; year <= table.last_year(); ++year) {
+    series.values.push_back(table.at(year, month));
+  }
+  return series;
+}
+
+char ask_to_save(Console& console, int month) {
+  console.write("(/' Month',I3,1X,A)", month, month_name(month));
+  return ask_letter(console, " save in file?  <Y>/N/Q");
+}
+
+}  // namespace
+
+void tramet(Run& run, DataFile& input) {
+  Console& console = run.console;
+  explain_split(console);
+  const auto data = cldmr(input);
+  if (!data) fail(">> There is no monthly table to separate");
+
+  console.write("(/' IDENTIFICATION OF NEW FILES')");
+  const std::string identification = geta(console, "$    (1 to 8 letters, no period)", 8);
+  const bool own_files = ask_letter(console, "<CR> In one file;  E: Each month its own?") == 'E';
+  const bool selects = ask_letter(console, "<CR> Take all months;   S: Select months?") == 'S';
+
+  DataFile* file = nullptr;
+  for (int month = 1; month <= kMonths; ++month) {
+    const char answer = selects ? ask_to_save(console, month) : 'Y';
+    if (answer == 'Q') break;
+    if (answer == 'N') continue;
+    if (own_files || file == nullptr) {
+      const std::string suffix(own_files ? month_name(month) : "");
+      file = &run.files.arch(kOutputSlot, NamedFile{identification + suffix + ".DAT"});
+    }
+    datw(series_of_month(data->table, month), *file);
+    console.write("(' Month',I3,1X,A,', ',A,' file ',A)", month, month_name(month),
+                  own_files ? "in own" : "added to", file->shown_name());
+  }
+  console.write("(T2,76('-'))");
+}
+
+void join_months(Console& console, DataFile& input, Output& file) {
+  YearSpan common = {-9999, 9999};
+  std::vector<Series> months;
+  std::vector<int> numbers;
+  while (length(months) < kMonths) {
+    auto series = datol(input);
+    if (!series) break;
+    if (months.empty() && !is_blank(columns(series->title, 1, 2))) {
+      console.write("(/T2,A/)", Text<80>(series->title));
+    }
+    common = overlap(common, series->span());
+    months.push_back(std::move(*series));
+    numbers.push_back(length(months));
+    console.write("('+Dates',3I6,' years; months:',51I3)", common.first, common.last,
+                  common.last - common.first + 1, numbers);
+  }
+  if (months.empty() || common.empty()) {
+    complain(console, months.empty() ? "There are no series to join" : "The series share no year");
+    return;
+  }
+
+  for (int year = common.first; year <= common.last; ++year) {
+    std::vector<int> hundredths;
+    for (const Series& month : months) {
+      const float value = month.at(year);
+      hundredths.push_back(is_missing(value) ? kMissingInFile : nint(100 * value));
+    }
+    write_monthly_line(year, hundredths, file);
+  }
+}
+
+}  // namespace kez::conversion

@@ -1,0 +1,143 @@
+#include "utility/conversion/writers.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "files/compact.hpp"
+#include "files/index.hpp"
+#include "files/measurement.hpp"
+#include "files/monthly.hpp"
+#include "files/series_lines.hpp"
+#include "platform/stop.hpp"
+#include "shell/decade_table.hpp"
+#include "shell/prompts.hpp"
+
+namespace kez::conversion {
+namespace {
+
+/// The largest magnitude, in which a minus sign counts as one more digit.
+float widest(std::span<const float> values) {
+  float magnitude = 0;
+  for (const float value : values) magnitude = std::max(magnitude, value < 0 ? -10 * value : value);
+  return magnitude;
+}
+
+/// The sample counts as a series of their own; 0 where they are not known.
+Series sample_depth(const Series& series) {
+  Series depth = {.title = Text<6>(series.title).str() + " Number of samples",
+                  .first_year = series.first_year,
+                  .values = {series.counts.begin(), series.counts.end()}};
+  depth.values.resize(series.values.size());
+  return depth;
+}
+
+void write_years_and_values(const Series& series, Output& file) {
+  file.write_line(to_largo(series.title));
+  for (int year = series.first_year; year <= series.last_year(); ++year) {
+    // A value that fills its ten columns moves one to the right, or it would run into its year.
+    if (!file.write_if_fits("(I5,1X,F9.4)", year, series.at(year)) &&
+        !file.write_if_fits("(I5,1X,F10.4)", year, series.at(year))) {
+      fail_to_fit(series, "two-column");
+    }
+  }
+}
+
+void write_months(Console& console, const Series& series, Output& file) {
+  std::span<const float> rest = series.values;
+  for (int year = series.first_year; length(rest) >= kMonths; ++year) {
+    write_monthly_line(year, rest.first(kMonths), file);
+    rest = rest.subspan(kMonths);
+  }
+  if (!rest.empty()) {
+    console.write("(' >> The last',I3,' values make no whole year and are left out')",
+                  length(rest));
+  }
+}
+
+void write_by_user_format(const Series& series, const Format& format, Output& file) {
+  if (!suits(format, series.values)) fail(">> The format has a field that takes no real value");
+  file.write(format, series.values);
+}
+
+}  // namespace
+
+void write_series(Console& console, const Series& series, Target target, const Options& options,
+                  Output& file) {
+  switch (target) {
+    case Target::compact:
+      datw(series, file);
+      if (options.Q3) datw(sample_depth(series), file);
+      break;
+    case Target::hundredths:
+      trrw(series, Precision::hundredths, file);
+      break;
+    case Target::thousandths:
+      trrw(series, Precision::thousandths, file);
+      break;
+    case Target::index:
+      trrw(series, console, file);
+      break;
+    case Target::year_value:
+      write_years_and_values(series, file);
+      break;
+    case Target::value_year:
+      datwv(console, series, options.decimals, file);
+      if (options.Q3) datwv(console, sample_depth(series), options.decimals, file);
+      break;
+    case Target::monthly:
+      write_months(console, series, file);
+      break;
+    case Target::publication:
+      cronh(series.title, series.first_year, series.values, series.counts, 2, file);
+      break;
+    case Target::user:
+      if (options.user_format) write_by_user_format(series, *options.user_format, file);
+      break;
+    case Target::from_spreadsheet:
+    case Target::split_months:
+    case Target::join_months:
+      break;
+  }
+}
+
+void datwv(Console& console, const Series& series, int decimals, Output& file) {
+  if (series.values.empty()) return;
+  const std::string_view title = to_largo(columns(series.title, 1, 20));
+  const float magnitude = widest(series.values);
+  const int room = magnitude == 0 ? decimals : 8 - integer_part(std::log(magnitude) * 0.4342945F);
+  if (room < 0) fail_to_fit(series, "two-column");
+  if (decimals > room) {
+    console.write("(1X,A,' >> Note:',I2,' decimals kept to acommodate largest value',F12.2)", title,
+                  room, magnitude);
+  }
+
+  const BuiltFormat line(formatted("('(F10.',I1,',I6,1X,A)')", std::min(decimals, room)));
+  bool fits = file.write_if_fits(line, series.values.front(), series.first_year, title);
+  for (int year = series.first_year + 1; fits && year <= series.last_year(); ++year) {
+    fits = file.write_if_fits(line, series.at(year), year);
+  }
+  if (!fits) fail_to_fit(series, "two-column");
+  file.write("('=<FIN>=')");
+}
+
+float qdeci(Console& console, std::span<const float> values) {
+  const float magnitude = widest(values);
+  if (magnitude == 0) return 0;
+  float factor = 1e16F;
+  for (int divisions = 0; divisions <= 64; ++divisions, factor /= 10) {
+    if (factor * magnitude < 999999.5F) return factor;
+  }
+  console.write("(/' >>> QDECI: Factor not found')");
+  bell(console);
+  return 0;
+}
+
+std::string own_file_name(const Series& series, const Text<3>& extension) {
+  std::string name(to_largo(columns(series.title, 1, 8)));
+  std::ranges::replace_if(
+      name, [](unsigned char character) { return std::isalnum(character) == 0; }, '_');
+  return name.append(".").append(trimmed(extension));
+}
+
+}  // namespace kez::conversion

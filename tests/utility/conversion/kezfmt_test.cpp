@@ -1,0 +1,154 @@
+#include <cstdio>
+
+#include "files/format_detection.hpp"
+#include "support/dialogue.hpp"
+#include "support/read_back.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pointwise;
+
+const std::string kOaks =
+    "OAK1    1957   212   187   240\n"
+    "OAK1    1960   198   999\n"
+    "AB.CD 121958   100   200\n"
+    "AB.CD 121960   999\n";
+
+const std::string kMonthly =
+    "Meadow\n"
+    "1961   21   48   69   97  108  146  152  155  147  103   55   12\n"
+    "1962  -38   40   25   74  101  135-9999  143  124   99   51    9\n"
+    "1963   10   20   30   40   50   60   70   80   90  100  110  120\n";
+
+class Fmt : public Dialogue {
+ protected:
+  /// Converts `text`, a file of the given format, into the file "new".
+  static std::string convert(const std::string& text, char format, Lines answers) {
+    write_file("old", text);
+    std::remove("new");
+    Lines start = {"fmt", "old"};
+    if (format != 'C') {
+      ScriptedRun script;
+      if (qforma(script.data(text, DataFormat::unsettled)) != DataFormat::unsettled) {
+        start.emplace_back("N");
+      }
+      start.emplace_back(1, format);
+    }
+    start.emplace_back("new");
+    answers.insert(answers.begin(), start.begin(), start.end());
+    return run(answers);
+  }
+};
+
+TEST_F(Fmt, WhatItWritesReadsBack) {
+  for (const char target : std::string("CM3IV2")) {
+    SCOPED_TRACE(target);
+    Lines answers = {{target}, "", "", "Oaks"};
+    if (target == 'V') answers.emplace_back("3");
+    convert(kOaks, 'M', answers);
+    const auto series = series_in(read_file("new"), DataFormat{target == '3' ? 'M' : target});
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0].title, "OAK1");
+    EXPECT_EQ(series[0].first_year, 1957);
+    EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-5F), {2.12F, 1.87F, 2.4F, 1.98F}));
+    EXPECT_EQ(series[1].span(), (YearSpan{1958, 1959}));
+  }
+  convert(kMonthly, 'T', {"T", "", "Y"});
+  EXPECT_EQ(read_file("new"), kMonthly);
+
+  convert("Wide\n1901 12345.5\n", '2', {"2", "", "", ""});
+  EXPECT_EQ(read_file("new"), "Wide\n 1901 12345.5000\n");
+}
+
+TEST_F(Fmt, TitlesAreNeverTakenForData) {
+  convert(kOaks, 'M', {"", "", "", "1234"});
+  const std::string compact = read_file("new");
+  EXPECT_EQ(line_with(compact, "1234"), "1234" + std::string(66, ' ') + "**");
+
+  convert(compact.substr(compact.find('\n') + 1), 'C', {"", "", "Y"});
+  EXPECT_EQ(occurrences(read_file("new"), "=N"), 3);
+  EXPECT_EQ(occurrences(read_file("new"), "~"), 2);
+
+  convert(kOaks, 'M', {"", "2", "", "", "", "Oaks"});
+  EXPECT_THAT(line_with(read_file("new"), "Oaks"), testing::MatchesRegex("Oaks {61}\\[.{12}]"));
+}
+
+TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
+  const std::string screen = convert(kOaks, 'M',
+                                     {"2", "3", "1958", "1960", "5", "0", "1960", "6", "100", "7",
+                                      "2", "8", "5", "", "", "M", "", ""});
+  EXPECT_EQ(read_file("new"), "OAK1\n 2058    8.7400\n 2059    9.8000\n 2060    8.9600\n");
+  EXPECT_THAT(lines_from(screen, "1 Span", 4),
+              ElementsAre("       1 Span  1957  1960     4 years  OAK1",
+                          "               1958  1960     3 years, truncated at beginning",
+                          "       2 Span  1958  1959     2 years  AB.CD 12",
+                          std::string(51, ' ') + "Series not included"));
+  EXPECT_THAT(screen, HasSubstr(" Constant multiplier     2.00000\n"));
+  EXPECT_EQ(line_with(screen, "New file"), " New file new" + std::string(44, ' ') + "1 series");
+}
+
+TEST_F(Fmt, OnlySeriesThatAreWrittenGetAFile) {
+  convert(kOaks, 'M', {"M", "15", "", "rw", "1", "", "", "N", "Y"});
+  EXPECT_THAT(files(), ElementsAre("AB_CD_12.RW", "old"));
+  convert(kOaks, 'M', {"M", "15", "", "rw", "3", "2147483647", "-2147483647", ""});
+  EXPECT_THAT(files(), ElementsAre("AB_CD_12.RW", "old"));
+  convert(kOaks, 'M', {"M", "15", "", "rw", "15", "N", "", "", ""});
+  EXPECT_EQ(read_file("new"), kOaks);
+}
+
+TEST_F(Fmt, MonthsKeepTheirColumnsAndTheMissingCode) {
+  convert(kMonthly, 'T', {"T", "3", "1962", "1962", "14", "F", "", "", ""});
+  EXPECT_EQ(read_file("new"), "1962  252  392  365  453  502  563-9999  577  543  498  412  336\n");
+
+  EXPECT_THAT(convert(kMonthly, 'T', {"T", "4", "4", "", "", ""}), HasSubstr("not included"));
+  EXPECT_THAT(convert(kMonthly, 'T', {"T", "12", "", "", "", ""}), HasSubstr("missing values"));
+  EXPECT_EQ(read_file("new"), "");
+
+  convert(kMonthly, 'T', {"T", "3", "1963", "", "11", "", "", "", ""});
+  EXPECT_THAT(read_file("new"), testing::MatchesRegex("1963-9999.{55}\n"));
+}
+
+TEST_F(Fmt, SplitMonthsJoinAgainInHundredths) {
+  convert(kMonthly, 'T', {"K", "Mead", "E", "S", "", "N", "Y", "Q"});
+  EXPECT_THAT(convert(kMonthly, 'T', {"K", "Mead", "", ""}),
+              HasSubstr(" Month 12 DEC, added to file Mead.DAT\n"));
+  EXPECT_THAT(files(), ElementsAre("Mead.DAT", "MeadJAN.DAT", "MeadMAR.DAT", "old"));
+  EXPECT_EQ(series_in(read_file("MeadMAR.DAT")).at(0).title, "MAR Meadow");
+
+  convert(read_file("Mead.DAT"), 'C', {"W", "", "", ""});
+  EXPECT_EQ(read_file("new"),
+            "1961  210  480  690  970 1080 1460 1520 1550 1470 1030  550  120\n"
+            "1962 -380  400  250  740 1010 1350-9999 1430 1240  990  510   90\n"
+            "1963  100  200  300  400  500  600  700  800  900 1000 1100 1200\n");
+}
+
+TEST_F(Fmt, SampleCountsStayWithTheirYears) {
+  const std::string chronology =
+      "MEADOW1960 987  1 864  21010  31200  41100  5 900  6 700  7 950  89990  09990  0\n";
+  convert(chronology, 'I', {"C", "9", "", "11", "", "", "", ""});
+  const Series depth = series_in(read_file("new")).at(1);
+  EXPECT_EQ(depth.title, "MEADOW Number of samples");
+  EXPECT_GT(depth.first_year, 1960);
+  EXPECT_EQ(depth.last_year(), 1967);
+  EXPECT_FLOAT_EQ(depth.values.front(), static_cast<float>(depth.first_year - 1959));
+}
+
+TEST_F(Fmt, VerticalFormatKeepsTheDecimalsThatFit) {
+  EXPECT_THAT(convert("Big\n1901 250\n1902 0.5\n", '2', {"V", "", "", "", "9"}),
+              HasSubstr(" Big >> Note: 6 decimals kept to acommodate largest value      250.00"));
+  EXPECT_EQ(read_file("new"), "250.000000  1901 Big\n  0.500000  1902 \n=<FIN>=\n");
+}
+
+TEST_F(Fmt, UserFormatTakesOneSeries) {
+  EXPECT_THAT(convert(kOaks, 'M', {"Z", "X", "", "(3I5)", "(3f5.1)", "", ""}),
+              Not(HasSubstr("New file")));
+  EXPECT_EQ(read_file("new"), "  2.1  1.9  2.4\n  2.0\n");
+}
+
+}  // namespace
+}  // namespace kez::test
