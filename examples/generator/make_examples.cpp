@@ -26,17 +26,37 @@ void write_rings(const std::string& name, std::string_view title, const std::vec
   file.close();
 }
 
-/// Station 0 is complete. Each other one lacks a few months.
-void write_record(const std::string& name, const std::string& title, MonthlyTable table,
-                  int number) {
-  for (int month = 1; number > 0 && month <= 4; ++month) {
-    table.at(1900 + 22 * number, 3 * number + month) = YMIS;
+/// Four months in a row are missing.
+Station with_gap(Station station, int year, int first_month) {
+  for (int month = first_month; month < first_month + 4; ++month) {
+    station.temperature.at(year, month) = station.precipitation.at(year, month) = YMIS;
   }
+  return station;
+}
+
+/// From `first_year` on, the station stands in a warmer and more sheltered place.
+Station moved(Station station, int first_year) {
+  for (int year = first_year; year <= kRecordedYears.last; ++year) {
+    for (int month = 1; month <= kMonths; ++month) {
+      station.temperature.at(year, month) += 0.8F;
+      station.precipitation.at(year, month) *= 0.75F;
+    }
+  }
+  return station;
+}
+
+void write_record(const std::string& name, const std::string& title, const MonthlyTable& table) {
   TextFile file = titled_file(name, title);
   for (int year = table.first_year; year <= table.last_year(); ++year) {
     write_monthly_line(year, table.months(year), file);
   }
   file.close();
+}
+
+void write_station(const std::string& name, const Station& station) {
+  const std::string title = "Example station " + name + ": made-up monthly ";
+  write_record(name + ".tmp", title + "temperature, C", station.temperature);
+  write_record(name + ".pre", title + "precipitation, mm", station.precipitation);
 }
 
 void write_examples() {
@@ -50,13 +70,11 @@ void write_examples() {
   datw(signal, chronology);
   chronology.close();
 
-  for (int number = 0; const std::string name : {"ridge", "valley", "pass"}) {
-    const Station station = make_station(signal, kRecordedYears, number);
-    const std::string title = "Example station " + name + ": made-up monthly ";
-    write_record(name + ".tmp", title + "temperature, C", station.temperature, number);
-    write_record(name + ".pre", title + "precipitation, mm", station.precipitation, number);
-    ++number;
-  }
+  const auto station = [&](int number) { return make_station(signal, kRecordedYears, number); };
+  write_station("ridge", station(0));
+  write_station("valley", with_gap(station(1), 1922, 4));
+  write_station("pass", with_gap(station(2), 1944, 7));
+  write_station("town", moved(station(3), 1961));
 }
 
 }  // namespace
