@@ -61,10 +61,8 @@ struct Record {
 Record with_means(MonthlyTable table) {
   Values means;
   for (int month = 1; month <= kMonths; ++month) {
-    std::vector<float> values;
-    for (int year = table.first_year; year <= table.last_year(); ++year) {
-      if (!is_missing(table.at(year, month))) values.push_back(table.at(year, month));
-    }
+    std::vector<float> values = table.column(month);
+    std::erase_if(values, is_missing);
     means.push_back(values.empty() ? Value() : mean_of(values));
   }
   return {std::move(table), std::move(means)};

@@ -15,6 +15,6 @@ void arform(DataFile& file);
 DataFormat qforma(TextFile& file);
 
 /// Shows the first lines of a file over a ruler of columns.
-void asomar(Console& console, TextFile& file, int lines);
+void asomar(Console& console, TextFile& file, int lines = 8);
 
 }  // namespace kez

@@ -37,6 +37,14 @@ struct MonthlyTable {
   /// The value of month 1 to 12 of a year within the span.
   float& at(int year, int month) { return values[kMonths * (year - first_year) + month - 1]; }
   float at(int year, int month) const { return months(year)[month - 1]; }
+
+  /// The values of one month in each of the `wanted` years, which lie within the span.
+  std::vector<float> column(int month, YearSpan wanted) const {
+    std::vector<float> taken(wanted.years());
+    for (int i = 0; i < length(taken); ++i) taken[i] = at(wanted.first + i, month);
+    return taken;
+  }
+  std::vector<float> column(int month) const { return column(month, span()); }
 };
 
 }  // namespace kez

@@ -12,8 +12,6 @@
 namespace kez {
 namespace {
 
-constexpr int kPreviewLines = 8;
-
 enum class Mode { silent, interactive };
 enum class Arrangement { by_column, by_row, continuous };
 
@@ -79,7 +77,7 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
       if (keeps_header(console, *line, mode)) compact.write_line(to_largo(*line));
     }
   }
-  asomar(console, file, kPreviewLines);
+  asomar(console, file);
   console.write("(I6,' Rows',I4,' Columns',I8,' Data',I4,' Header lines',I5,' Data lines')",
                 table.rows(), table.columns, length(table.values), table.header_lines, lines);
   if (table.values.empty()) file.warn("The spreadsheet has no rows of numbers");

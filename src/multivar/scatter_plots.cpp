@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/format_detection.hpp"
+#include "files/row_format.hpp"
 #include "files/series_reader.hpp"
 #include "multivar/programs.hpp"
 #include "multivar/scattergram.hpp"
@@ -60,8 +61,7 @@ class TableReader {
   /// Asks for two columns and reads them; nothing when the user quits. The first number of the
   /// first row stands for the first year of both.
   std::optional<Vectors> cols2() {
-    constexpr int kPreviewLines = 8;
-    asomar(console_, table_, kPreviewLines);
+    asomar(console_, table_);
     if (!QH) ask_layout();
     skip_heading();
 
@@ -77,14 +77,7 @@ class TableReader {
   void ask_layout() {
     QH = true;
     lines_to_skip_ = geti(console_, "How many lines to skip");
-    while (true) {
-      const std::string typed = geta(console_, "FORMAT to read data   <CR> = strict columns)", 40);
-      if (is_blank(columns(typed, 1, 2))) return;
-      format_ = BuiltFormat::parse(typed);
-      if (format_ && suits(*format_, 0.0F)) break;
-      format_.reset();
-      complain(console_, "That is no format for real numbers, such as (F4.0,2F8.3)");
-    }
+    format_.emplace(console_, "FORMAT to read data   <CR> = strict columns)");
   }
 
   void skip_heading() {
@@ -120,7 +113,7 @@ class TableReader {
   bool read_row(std::span<float> row) {
     ReadOutcome outcome = ReadOutcome::error;
     while (outcome == ReadOutcome::error) {
-      outcome = format_ ? read(table_, *format_, row) : read_list(table_, row);
+      outcome = format_->read_row(table_, row);
     }
     return outcome == ReadOutcome::done;
   }
@@ -129,7 +122,7 @@ class TableReader {
   Console& console_;
   bool QH = false;  ///< whether the layout has been asked for
   int lines_to_skip_ = 0;
-  std::optional<BuiltFormat> format_;
+  std::optional<RowFormat> format_;
 };
 
 Symbols numbered_symbols(Console& console, YearSpan span) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace kez {
 
@@ -37,6 +39,13 @@ constexpr YearSpan joined(YearSpan a, YearSpan b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
   return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+/// The years of a span one by one, as to head the columns of a table.
+inline std::vector<int> each_year(YearSpan span) {
+  std::vector<int> years(span.years());
+  std::iota(years.begin(), years.end(), span.first);
+  return years;
 }
 
 }  // namespace kez

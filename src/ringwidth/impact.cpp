@@ -2,7 +2,6 @@
 
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
-#include "ringwidth/each_year.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/yearly_means.hpp"
 #include "shell/prompts.hpp"

@@ -2,7 +2,6 @@
 
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
-#include "ringwidth/each_year.hpp"
 #include "ringwidth/programs.hpp"
 #include "shell/report.hpp"
 

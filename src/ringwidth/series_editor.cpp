@@ -1,7 +1,6 @@
 // EDT: copies a file of ring measurements, and lets the user repair each series on the way.
 
 #include "files/series_reader.hpp"
-#include "ringwidth/each_year.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/repaired_file.hpp"
 #include "shell/prompts.hpp"

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPageWidth = 1024;
 constexpr int kMostSegments = 8;
-constexpr int kPreviewLines = 8;
 
 struct Segment {
   int first;
@@ -61,7 +60,7 @@ std::optional<Segment> ask_segment(DataFile& source, std::span<const Segment> so
       const int last = ask_column(console, "Last  column to take from original file");
       return Segment{first, last == 0 ? kPageWidth : std::max(first, last)};
     }
-    asomar(console, source, kPreviewLines);
+    asomar(console, source);
   }
 }
 
@@ -120,7 +119,7 @@ void kezcol(Run& run) {
   DataFile& output = run.files.arch(
       2, NewFile{carriage_control ? "NEW FILE with carriage control" : "NEW LIST FILE",
                  carriage_control});
-  asomar(console, source, kPreviewLines);
+  asomar(console, source);
   const std::vector<Segment> segments = ask_segments(source);
   const int start = std::max(1, ask_column(console, "Start in what column in new file <1>"));
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMostLines = 255;
 constexpr int kLineWidth = 80;
-constexpr int kPreviewLines = 8;
 
 /// As much of the file as there is room for; the user is told of what is left out.
 std::vector<std::string> read_lines(DataFile& file) {
@@ -40,7 +39,7 @@ void kezord(Run& run) {
   Console& console = run.console;
   DataFile& input = run.files.arch(1, ExistingFile{"TO BE REORDERED"});
   DataFile& output = run.files.arch(6, NewFile{"REORDERED NEW FILE"});
-  asomar(console, input, kPreviewLines);
+  asomar(console, input);
   const int first = std::max(1, geti(console, "First column  <1>"));
   int last = geti(console, "Last  column <80>");
   if (last < 1 || last > kLineWidth) last = kLineWidth;

@@ -109,10 +109,7 @@ void take_months(Console& console, const MonthlyTable& months, Table& table) {
     console.write("(/T2,A)", Text<80>(months.title));
     const int month = geti(console, "Month or column to take (1 to 12;  <CR> close)");
     if (month < 1 || month > kMonths) return;
-    Series series = {months.title, months.first_year};
-    for (int year = months.first_year; year <= months.last_year(); ++year) {
-      series.values.push_back(months.at(year, month));
-    }
+    Series series = {months.title, months.first_year, months.column(month)};
     if (!add_column(console, table, {" " + months.title, std::move(series)})) return;
   }
 }

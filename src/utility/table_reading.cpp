@@ -10,6 +10,7 @@
 #include "files/compact.hpp"
 #include "files/format_detection.hpp"
 #include "files/measurement.hpp"
+#include "files/row_format.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/programs.hpp"
@@ -18,22 +19,10 @@ namespace kez {
 namespace {
 
 constexpr int MAXCOL = 79;
-constexpr int kPreviewLines = 8;
 constexpr int kMostDecimals = 9;
 constexpr int kRowsPerNotice = 400;
 
 using Row = std::vector<float>;
-
-/// Nothing when the numbers are to be read without a format.
-std::optional<BuiltFormat> ask_format(Console& console) {
-  while (true) {
-    const std::string typed = geta(console, "FORMAT TO READ DATA  (<CR> strict columns)");
-    if (is_blank(columns(typed, 1, 2))) return std::nullopt;
-    auto format = BuiltFormat::parse(typed);
-    if (format && suits(*format, 0.0F)) return format;
-    complain(console, "Give a format for real numbers, such as (4X,3F9.3)");
-  }
-}
 
 int ask_first_year(Console& console) {
   while (true) {
@@ -58,13 +47,13 @@ int ask_column_count(Console& console) {
 }
 
 /// Records that do not read are passed over. Between two rows that moves the years, so it is told.
-std::vector<Row> read_rows(DataFile& file, const std::optional<BuiltFormat>& format, int width) {
+std::vector<Row> read_rows(DataFile& file, const RowFormat& format, int width) {
   std::vector<Row> rows;
   Row row(width);
   int unread = 0;
   int unread_between_rows = 0;
   while (true) {
-    const ReadOutcome outcome = format ? read(file, *format, row) : read_list(file, row);
+    const ReadOutcome outcome = format.read_row(file, row);
     if (outcome == ReadOutcome::end) break;
     if (outcome == ReadOutcome::done) {
       rows.push_back(row);
@@ -120,8 +109,8 @@ Series ask_series(Console& console, std::span<const Row> rows, int number, int f
 void kezyur(Run& run) {
   Console& console = run.console;
   DataFile& input = run.files.arch(1, ExistingFile{"DATA IN COLUMNS"});
-  asomar(console, input, kPreviewLines);
-  const std::optional<BuiltFormat> format = ask_format(console);
+  asomar(console, input);
+  const RowFormat format(console, "FORMAT TO READ DATA  (<CR> strict columns)");
   const int first_year = ask_first_year(console);
   const int width = ask_column_count(console);
   DataFile& output = run.files.arch(2, NewFile{"NEW (reformatted)"});

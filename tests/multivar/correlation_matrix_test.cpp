@@ -1,4 +1,4 @@
-#include "multivar/compact_text.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 
 namespace kez::test {

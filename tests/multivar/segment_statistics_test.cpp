@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "multivar/compact_text.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 
 namespace kez::test {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/random.hpp"
+#include "support/near.hpp"
 
 namespace kez::test {
 
@@ -21,10 +22,6 @@ Values tabulated(int count, Function function) {
 /// Uniform noise from -0.5 to 0.5.
 inline Values noise(int count, int seed = 1) {
   return tabulated(count, [&](int) { return ran(seed) - 0.5F; });
-}
-
-inline auto Near(const Values& expected, float tolerance = 1e-3F) {
-  return testing::Pointwise(testing::FloatNear(tolerance), expected);
 }
 
 }  // namespace kez::test

@@ -67,11 +67,7 @@ void introduce_precipitation(const Record& record, Output& report) {
 ByMonth<Summary> summarize_months(const MonthlyTable& table, YearSpan years) {
   ByMonth<Summary> summaries;
   for (int month = 1; month <= kMonths; ++month) {
-    std::vector<float> values;
-    for (int year = years.first; year <= years.last; ++year) {
-      values.push_back(table.at(year, month));
-    }
-    summaries[month - 1] = stat1(values);
+    summaries[month - 1] = stat1(table.column(month, years));
   }
   return summaries;
 }

@@ -50,10 +50,8 @@ float stand_in(NoData QND, int year, int month, Console& console, Output& report
 }  // namespace
 
 std::optional<Scale> scale_of_month(Console& console, const MonthlyTable& table, int month) {
-  std::vector<float> values;
-  for (int year = table.first_year; year <= table.last_year(); ++year) {
-    if (is_valid(table.at(year, month))) values.push_back(table.at(year, month));
-  }
+  std::vector<float> values = table.column(month);
+  std::erase_if(values, [](float value) { return !is_valid(value); });
   if (values.empty()) return std::nullopt;
   return normts(console, values);
 }

@@ -30,12 +30,8 @@ void explain_split(Console& console) {
 }
 
 Series series_of_month(const MonthlyTable& table, int month) {
-  Series series = {.title = std::string(month_name(month)) + ' ' + table.title,
-                   .first_year = table.first_year};
-  for (int year = table.first_year; year <= table.last_year(); ++year) {
-    series.values.push_back(table.at(year, month));
-  }
-  return series;
+  return {std::string(month_name(month)) + ' ' + table.title, table.first_year,
+          table.column(month)};
 }
 
 char ask_to_save(Console& console, int month) {

@@ -1,6 +1,6 @@
-#include "multivar/compact_text.hpp"
 #include "numeric/noise.hpp"
 #include "numeric/sums.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
 

@@ -144,6 +144,19 @@ TEST_F(Fmt, VerticalFormatKeepsTheDecimalsThatFit) {
   EXPECT_EQ(read_file("new"), "250.000000  1901 Big\n  0.500000  1902 \n=<FIN>=\n");
 }
 
+TEST_F(Fmt, SpreadsheetRowsBecomeSeries) {
+  write_file("table", "1 2 3\n4 5 6\n");
+  run({"fmt", "table", "S", "new", "S", "R", "N"});
+  const auto rows = series_in(read_file("new"));
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_THAT(rows[1].values, ElementsAre(4, 5, 6));
+}
+
+TEST_F(Fmt, PublicationFormatIsADecadeTableInHundredths) {
+  convert(kOaks, 'M', {"P", "", "", ""});
+  EXPECT_THAT(read_file("new"), testing::ContainsRegex("1957 +212 +187 +240"));
+}
+
 TEST_F(Fmt, UserFormatTakesOneSeries) {
   EXPECT_THAT(convert(kOaks, 'M', {"Z", "X", "", "(3I5)", "(3f5.1)", "", ""}),
               Not(HasSubstr("New file")));

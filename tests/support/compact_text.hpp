@@ -8,6 +8,10 @@
 
 namespace kez::test {
 
+inline Series constant_series(const std::string& title, int first_year, int years, float value) {
+  return {title, first_year, std::vector<float>(years, value)};
+}
+
 /// The text of a Compact file with these series.
 inline std::string compact_text(const std::vector<Series>& all) {
   TextFile file;

@@ -1,0 +1,60 @@
+#include "support/compact_text.hpp"
+#include "support/dialogue.hpp"
+#include "support/near.hpp"
+#include "support/read_back.hpp"
+
+namespace kez::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Edt = Dialogue;
+
+TEST_F(Edt, AppliesItsCommands) {
+  write_file("in",
+             compact_text({{"A", 1901, {1, 2, 3, 4}}, {"B", 1901, {1, 1}}, {"C", 1901, {5, 6}}}));
+  const std::string screen = run({"edt", "in",   "out",  "",     "",  //
+                                  "i",   "1902", "9.99", "<",         // 1 10 2 3 4 from 1900
+                                  "e",   "1903", ">",                 // 1 10 2 4 from 1901
+                                  "r",   "1950",                      // no such year
+                                  "n",   "New",  "k",                 // written, and A is as it was
+                                  "(",   "1902", ")",    "1903",      // 2 3
+                                  "u",   "2000", "r",    "2000", "7", "c",  // 2 7 from 1999
+                                  "o",   "",     "t"});
+  EXPECT_EQ(occurrences(screen, "No change was made"), 1);
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[0].title + series[1].title + series[2].title, "NewAC");
+  EXPECT_EQ(series[0].first_year, 1901);
+  EXPECT_THAT(series[0].values, Near({1, 10, 2, 4}));
+  EXPECT_EQ(series[1].first_year, 1999);
+  EXPECT_THAT(series[1].values, Near({2, 7}));
+}
+
+TEST_F(Edt, CopiesUpToASeriesUndoesEditsAndLeavesTheRestOnExit) {
+  write_file("in",
+             "A title\n" +
+                 compact_text({{"A", 1, {1, 2}}, {"B", 1, {3, 4}}, {"C", 1, {5}}, {"D", 1, {6}}}));
+  const std::string screen = run({"edt", "in", "out", "m", "y", "n", "s", "3",  //
+                                  "e", "1",                                     // its only value
+                                  "f", "50", "q", "c", "x"});
+  EXPECT_EQ(occurrences(screen, "No change was made"), 1);
+  EXPECT_THAT(screen, HasSubstr("     3 series, file out"));
+  const std::string edited = read_file("out");
+  EXPECT_THAT(edited, StartsWith("A title" + std::string(58, ' ') + '['));
+  EXPECT_THAT(edited, EndsWith("C          1   500   999\n"));
+}
+
+TEST_F(Edt, DisplaysFiftyYearsWithinTheSeries) {
+  write_file("in", compact_text({{"A", 1801, std::vector<float>(190, 1)}}));
+  for (const auto& [around, first] : {std::pair(1850, 1825), {1805, 1801}, {1990, 1941}}) {
+    const std::string screen = run({"edt", "in", "", "", "", "p", std::to_string(around), "x"});
+    EXPECT_THAT(screen, HasSubstr(formatted("(2I8)", first, first + 1))) << around;
+    EXPECT_THAT(screen, HasSubstr(formatted("(I8)", first + 49) + '\n')) << around;
+    EXPECT_EQ(occurrences(screen, "    1.00"), 50) << around;
+  }
+}
+
+}  // namespace
+}  // namespace kez::test
