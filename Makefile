@@ -67,7 +67,7 @@ bench:
 	@tools/require $(BUILD_PACKAGES) libbenchmark-dev gzip
 	$(CONFIGURE) -B build
 	$(BUILD) build -j $(JOBS) --target kez_bench
-	build/kez_bench
+	build/bench/kez_bench
 
 install: all
 	$(BUILD) build -j $(JOBS) --target kez_installed

@@ -18,16 +18,30 @@ constexpr int kMostScalings = 32;
 /// The exponent, the format and the end mark, with which a header ends.
 constexpr int kTailWidth = 12;
 
+struct Extremes {
+  float lowest;
+  float highest;
+
+  float farthest_from_zero() const { return -lowest > highest ? lowest : highest; }
+};
+
+Extremes extremes_of(std::span<const float> values) {
+  Extremes extremes = {values.front(), values.front()};
+  for (const float value : values) {
+    extremes = {std::min(extremes.lowest, value), std::max(extremes.highest, value)};
+  }
+  return extremes;
+}
+
 /// The power of ten that brings the values to at most six columns, sign included.
-float scale_for(std::span<const float> values) {
-  float magnitude = 1;
-  for (const float value : values) magnitude = std::max(magnitude, value < 0 ? -10 * value : value);
+float scale_for(Extremes extremes) {
+  const float magnitude = std::max({1.0F, extremes.highest, -10 * extremes.lowest});
   float scale = 1e16F;
   for (int step = 0; step < kMostScalings; ++step) {
     scale *= 0.1F;
     if (scale * magnitude < 999999.5F) break;
   }
-  const bool rounds_too_low = nint(std::ranges::min(values) * scale) < kLowestInteger;
+  const bool rounds_too_low = nint(extremes.lowest * scale) < kLowestInteger;
   return rounds_too_low ? scale * 0.1F : scale;
 }
 
@@ -42,10 +56,10 @@ int drop_common_zeros(std::span<int> integers) {
 }
 
 /// The power of ten that leads from the integers back to the values.
-int exponent_of(std::span<const float> values, std::span<const int> integers) {
-  const auto largest = std::ranges::max_element(values, {}, [](float x) { return std::abs(x); });
-  const int integer = integers[largest - values.begin()];
-  return integer == 0 ? 0 : nint(std::log10(std::abs(*largest / static_cast<float>(integer))));
+int exponent_of(float largest, float scale, int width) {
+  int integer = nint(largest * scale);
+  for (int dropped = width; dropped < kWidestField; ++dropped) integer /= 10;
+  return integer == 0 ? 0 : nint(std::log10(std::abs(largest / static_cast<float>(integer))));
 }
 
 bool is_header(std::string_view line) {
@@ -133,17 +147,20 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
 
 void datw(const Series& series, Output& file) {
   if (series.values.empty()) return;
-  const float scale = scale_for(series.values);
+  const Extremes extremes = extremes_of(series.values);
+  const float scale = scale_for(extremes);
   std::vector<int> integers(series.values.size());
   std::ranges::transform(series.values, integers.begin(), [=](float x) { return nint(x * scale); });
-  const auto [lowest, highest] = std::ranges::minmax(integers);
-  if (lowest < kLowestInteger || highest > 999'999) fail_to_fit(series, "Compact");
+  const auto is_too_wide = [](int integer) {
+    return integer < kLowestInteger || integer > 999'999;
+  };
+  if (std::ranges::count_if(integers, is_too_wide) > 0) fail_to_fit(series, "Compact");
 
   const int width = drop_common_zeros(integers);
   const int per_line = kLineWidth / width;
   if (!file.write_if_fits("(I8,'=N',I8,'=I',T22,A,T69,I3,A,'~')", series.years(), series.first_year,
                           to_largo(columns(series.title, 1, 40)),
-                          exponent_of(series.values, integers),
+                          exponent_of(extremes.farthest_from_zero(), scale, width),
                           formatted("('(',I2,'F',I1,'.0)')", per_line, width))) {
     fail_to_fit(series, "Compact");
   }
