@@ -88,6 +88,21 @@ std::optional<Decimal> scan_decimal(std::string_view field) {
   return number;
 }
 
+/// Nearly every field of a data file is a few digits after some blanks. Those are read without a
+/// branch that depends on them; any other field gives nothing.
+std::optional<int> plain_digits(std::string_view field) {
+  constexpr int kExactDigits = 7;
+  if (length(field) > kExactDigits) return std::nullopt;
+  int value = 0;
+  int strangers = 0;
+  for (const char character : field) {
+    const int allowed = int{is_digit(character)} | (int{character == ' '} & int{value == 0});
+    strangers += 1 - allowed;
+    value = 10 * value + (character & 0xF);  // a blank gives 0
+  }
+  return strangers == 0 ? std::optional(value) : std::nullopt;
+}
+
 /// The digits of `field`, as one integer, times ten to `power`, correctly rounded.
 std::optional<float> convert_long_number(std::string_view field, long long power) {
   std::string text;
@@ -172,6 +187,7 @@ bool write_exponent(std::span<char> field, double value, int decimals, Sign sign
 }
 
 std::optional<int> read_integer(std::string_view field) {
+  if (const auto plain = plain_digits(field)) return plain;
   const auto number = scan_decimal(field);
   if (!number || number->decimals || number->digits > INT_MAX) return std::nullopt;
   const auto magnitude = static_cast<int>(number->digits);
@@ -179,6 +195,9 @@ std::optional<int> read_integer(std::string_view field) {
 }
 
 std::optional<float> read_fixed(std::string_view field, int decimals) {
+  if (const auto plain = plain_digits(field); plain && decimals < length(kPowersOfTen)) {
+    return static_cast<float>(*plain) / kPowersOfTen[decimals];
+  }
   return read_scaled(field, decimals, 0);
 }
 
