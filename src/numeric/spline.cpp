@@ -40,16 +40,23 @@ std::optional<std::vector<Row>> eliminate(std::span<const float> values, double 
   std::vector<Row> rows(order + 2 * kMargin);
   Row second_last;
   Row last;
+  // The factor converges. Once a row repeats the one before to the last bit, so will all the rest.
+  bool settled = false;
   for (int i = 0; i < order; ++i) {
-    const double far = second_last.inverse;
-    const double near = (beside - far * last.near) * last.inverse;
-    const double pivot = diagonal - square(far) - square(near);
-    if (!(diagonal + tolerance * pivot > diagonal)) return std::nullopt;
-    const double inverse = 1 / std::sqrt(pivot);
+    Row row = last;
+    if (!settled) {
+      row.far = second_last.inverse;
+      row.near = (beside - row.far * last.near) * last.inverse;
+      const double pivot = diagonal - square(row.far) - square(row.near);
+      if (!(diagonal + tolerance * pivot > diagonal)) return std::nullopt;
+      row.inverse = 1 / std::sqrt(pivot);
+      settled = row.near == last.near && row.inverse == last.inverse && row.far == last.inverse;
+    }
     const double difference = -2 * y(i + 1) + y(i) + y(i + 2);
-    const double known = far * second_last.solution + near * last.solution;
+    const double known = row.far * second_last.solution + row.near * last.solution;
+    row.solution = (difference - known) * row.inverse;
     second_last = last;
-    last = rows[i + kMargin] = {far, near, inverse, (difference - known) * inverse};
+    last = rows[i + kMargin] = row;
   }
   return rows;
 }
