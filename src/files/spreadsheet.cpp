@@ -61,6 +61,15 @@ bool keeps_header(Console& console, std::string_view line, Mode mode) {
   return ask_default_no(console, "Include this line in new file?  Y/<N>");
 }
 
+/// Counts the full rows in what is left of the file.
+int rows_left(TextFile& file, std::span<float> row) {
+  int rows = 0;
+  while (const auto line = file.read_line()) {
+    if (read_list(*line, row) == ReadOutcome::done) ++rows;
+  }
+  return rows;
+}
+
 /// Reads and describes the table, passing on the header lines that are kept.
 Table read_table(DataFile& file, Mode mode, Output& compact) {
   Console& console = file.console();
@@ -77,9 +86,14 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
       if (keeps_header(console, *line, mode)) compact.write_line(to_largo(*line));
     }
   }
+  const int unread = rows_left(file, row);
   asomar(console, file);
   console.write("(I6,' Rows',I4,' Columns',I8,' Data',I4,' Header lines',I5,' Data lines')",
                 table.rows(), table.columns, length(table.values), table.header_lines, lines);
+  if (unread > 0) {
+    file.warn("A short or empty line ends the table; rows after it left out: " +
+              std::to_string(unread));
+  }
   if (table.values.empty()) file.warn("The spreadsheet has no rows of numbers");
   return table;
 }

@@ -32,6 +32,7 @@ TEST(Spreadsheet, KeepsAFirstColumnThatIsNotYearsAndEndsAtAShortRow) {
   EXPECT_THAT(reading.series, ElementsAre(IsSeries("   1_Col", -7, {1950, 1952}),
                                           IsSeries("   2_Col", -7, {1, 2})));
   EXPECT_EQ(occurrences(reading.screen, " First year of data: "), 2);
+  EXPECT_THAT(reading.screen, HasSubstr("rows after it left out: 1"));
 }
 
 TEST(Spreadsheet, CopesWithOneColumnOrNone) {
