@@ -4,7 +4,6 @@
 #include <array>
 #include <iterator>
 #include <random>
-#include <sstream>
 
 #include "platform/format_writer.hpp"
 #include "platform/number_fields.hpp"
@@ -12,8 +11,6 @@
 
 namespace kez::fuzz {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 constexpr std::array kBadNumbers = {
     "",      "0",     "1",      "2",     "3",    "-1",         "-2",          "-5",   "12",
@@ -168,19 +165,6 @@ class Spoiler {
 Scenario spoiled(Scenario ordinary, int seed) {
   Spoiler(ordinary, seed).spoil();
   return ordinary;
-}
-
-Lines lines_of(const std::string& text) {
-  Lines lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string text_of(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return text;
 }
 
 }  // namespace kez::fuzz

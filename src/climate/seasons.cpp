@@ -7,6 +7,7 @@
 
 #include "climate/programs.hpp"
 #include "climate/station_record.hpp"
+#include "files/monthly.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kMostSeasons = 12;
 constexpr int kLargestTenths = 32000;
-constexpr int kMissingTenths = -9999;
 
 /// The first and last month as the user gives them: -1 to -12 for January to December of the prior
 /// year, 1 to 12 for the current year, 13 to 24 for the following one.
@@ -133,14 +133,14 @@ int tenths_of(const MonthlyTable& table, int year, Season season, char data_type
   const auto months = std::span(table.values)
                           .subspan(kMonths * (year - table.first_year) + season.first - 1,
                                    season.last - season.first + 1);
-  if (std::ranges::any_of(months, is_missing)) return kMissingTenths;
+  if (std::ranges::any_of(months, is_missing)) return kMissingInFile;
   const float sum = std::accumulate(months.begin(), months.end(), 0.0F);
   return nint(10 * (data_type == 'T' ? sum / static_cast<float>(months.size()) : sum));
 }
 
 /// False when the value is very large and the user gives up the file for it.
 bool is_accepted(Console& console, int tenths) {
-  if (tenths >= kMissingTenths && tenths <= kLargestTenths) return true;
+  if (tenths >= kMissingInFile && tenths <= kLargestTenths) return true;
   bell(console);
   console.write("(' >> Very large value:',I12,', file will not be readable')", tenths);
   return !ask_default_no(console, "Delete?  Y/<N>");

@@ -14,6 +14,7 @@
 #include "files/series_lines.hpp"
 #include "files/spreadsheet.hpp"
 #include "files/user_format.hpp"
+#include "numeric/sums.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 
@@ -62,7 +63,7 @@ void require_sound(const Series& series) {
   if (!is_possible_year(series.first_year) || !is_possible_year(series.last_year())) {
     fail(">> " + named(series) + " has years that are not possible");
   }
-  if (!std::ranges::all_of(series.values, [](float value) { return std::isfinite(value); })) {
+  if (!all_finite(series.values)) {
     fail(">> " + named(series) + " has values too large to compute with");
   }
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "files/series_reader.hpp"
 #include "multivar/programs.hpp"
+#include "numeric/sums.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -71,8 +71,7 @@ class PlotPage {
 void graflp(const PlotOptions& options, const Series& series, Output& report) {
   report.write("(/T2,A/' Series ',A/3I6,' years   ',T59,A)", options.title,
                to_largo(columns(series.title, 1, 80)), series.span(), options.date);
-  const float mean = std::accumulate(series.values.begin(), series.values.end(), 0.0F) /
-                     static_cast<float>(series.years());
+  const float mean = mean_of(series.values);
   const PlotPage empty(series.values, options.reference == kAtTheMean ? mean : options.reference);
 
   int first = series.first_year;

@@ -23,6 +23,15 @@ inline std::optional<float> quotient(float dividend, float divisor) {
   return dividend / divisor;
 }
 
+/// Nothing where the quotient is nothing.
+inline std::optional<float> percent_of(float part, float whole) {
+  return quotient(100 * part, whole);
+}
+
+inline bool all_finite(std::span<const float> values) {
+  return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+}
+
 /// 0 when there are no values.
 inline float mean_of(std::span<const float> values) {
   float sum = 0;

@@ -40,10 +40,6 @@ Window ask_window(Console& console) {
   }
 }
 
-std::optional<float> percent(float value, float base) {
-  return quotient(value * 100, base);
-}
-
 /// Lists every series, and returns those that cover the window, cut down to it.
 std::vector<Series> compare_each_series(DataFile& data, const Window& window, Output& report) {
   Console& console = data.console();
@@ -64,7 +60,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
     const float before = mean_of(series->within(window.before));
     const float after = mean_of(series->within(window.after));
     const std::string line = formatted("(I8,2X,A,2F10.3,F10.2)", length(used), series->identifier(),
-                                       before, after, percent(after, before));
+                                       before, after, percent_of(after, before));
     console.write_line(line);
     report.write_line(line);
   }
@@ -93,7 +89,7 @@ void write_summary(std::span<const Series> used, const Window& window, Output& r
       std::vector<std::optional<float>> percentages;
       for (int year = block.first; year <= block.last; ++year) {
         deviations.push_back(deviation_in(year, used, means.at(year)));
-        percentages.push_back(percent(means.at(year), before));
+        percentages.push_back(percent_of(means.at(year), before));
       }
       report.write("(/' Year',12X,14I8)", each_year(block));
       report.write("(' Mean growth',5X,14F8.3)", means.within(block));
@@ -105,7 +101,7 @@ void write_summary(std::span<const Series> used, const Window& window, Output& r
                window.after.first, before);
   write_table(window.before);
   report.write("(//' AFTER:  mean =',F8.3,', equal to',F8.2,' percent of mean before')", after,
-               percent(after, before));
+               percent_of(after, before));
   write_table(window.after);
 }
 

@@ -22,7 +22,6 @@ void trdisp(Console& console, const Series& series, int year) {
 
 /// Offers the top lines of the original until one is declined. The first with room is stamped.
 void copy_header_lines(Run& run, DataFile& original, Output& edited) {
-  constexpr int kStampColumn = 66;
   bool stamped = false;
   while (const auto text = original.read_line()) {
     Text<80> line = *text;

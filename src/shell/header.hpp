@@ -10,6 +10,9 @@ namespace kez {
 
 inline constexpr std::string_view MESES = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 
+/// Where `QSTAMP` begins in the title line of a data file.
+inline constexpr int kStampColumn = 66;
+
 /// The three capitals that name month 1 to 12.
 constexpr std::string_view month_name(int month) {
   return columns(MESES, 3 * month - 2, 3 * month);

@@ -10,6 +10,7 @@
 #include "files/spreadsheet.hpp"
 #include "numeric/noise.hpp"
 #include "numeric/sorting.hpp"
+#include "numeric/sums.hpp"
 #include "shell/prompts.hpp"
 #include "utility/programs.hpp"
 
@@ -87,11 +88,6 @@ int deal(DataFile& input, const Lottery& lottery, int line_length, Output& a, Ou
   return dealt_to_a;
 }
 
-std::optional<float> percent(int part, int whole) {
-  if (whole == 0) return std::nullopt;
-  return 100 * static_cast<float>(part) / static_cast<float>(whole);
-}
-
 }  // namespace
 
 void kezspl(Run& run) {
@@ -116,7 +112,7 @@ void kezspl(Run& run) {
       "/F9.3,' desired percent'/F9.3,' actual percent'"
       "/I9,' to file A'/I9,' to file B'/I9,' total')",
       input.shown_name(), a.shown_name(), b.shown_name(), lottery.proportion * 100,
-      percent(to_a, lines), to_a, lines - to_a, lines);
+      percent_of(static_cast<float>(to_a), static_cast<float>(lines)), to_a, lines - to_a, lines);
 }
 
 }  // namespace kez

@@ -94,7 +94,7 @@ void orden(std::string_view title, DataFile& input, Output& output) {
 
 Text<80> ask_title(Run& run, TextFile& input) {
   Text<80> title = geta<80>(run.console, "$|TITLE, REVISED DATA FILE (= same title)");
-  title.put(66, run.header.QSTAMP);
+  title.put(kStampColumn, run.header.QSTAMP);
   title.put(80, ' ');
   if (column(title, 1) == '=') {
     if (const auto line = input.read_line()) title = title_line(*line);

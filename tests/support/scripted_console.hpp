@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "support/lines.hpp"
 
 namespace kez::test {
-
-using Lines = std::vector<std::string>;
-
-/// The lines of a text, without their line ends.
-Lines lines_of(const std::string& text);
-
-/// The text of these lines, each with its line end.
-std::string text_of(const Lines& lines);
 
 /// A console whose answers are given beforehand and whose screen can be read afterwards.
 class ScriptedConsole {

@@ -13,7 +13,6 @@ namespace conversion {
 namespace {
 
 constexpr int kInputSlot = 1;
-constexpr int kStampColumn = 66;
 
 /// Puts "**" where the readers look for numbers, so that none takes the title for data.
 void mark_as_text(Text<80>& title) {

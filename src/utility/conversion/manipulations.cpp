@@ -9,6 +9,7 @@
 #include "files/series_lines.hpp"
 #include "numeric/autoregression.hpp"
 #include "numeric/spline.hpp"
+#include "numeric/sums.hpp"
 #include "numeric/transforms.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
@@ -21,7 +22,7 @@ constexpr float kCelsiusPerFahrenheit = 0.5555556F;
 constexpr float kFreezingPoint = 32;
 
 void require_finite(const Series& series) {
-  if (!std::ranges::all_of(series.values, [](float value) { return std::isfinite(value); })) {
+  if (!all_finite(series.values)) {
     fail(">> The options make the values of " + named(series) + " too large to compute with");
   }
 }

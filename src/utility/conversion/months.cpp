@@ -13,8 +13,6 @@
 namespace kez::conversion {
 namespace {
 
-constexpr int kMissingInFile = -9999;
-
 void explain_split(Console& console) {
   console.write(
       "(' Meteorological data file is separated into series by month.'"

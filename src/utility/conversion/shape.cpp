@@ -6,6 +6,7 @@
 
 #include "numeric/correlation.hpp"
 #include "numeric/statistics.hpp"
+#include "numeric/sums.hpp"
 #include "numeric/transforms.hpp"
 
 namespace kez::conversion {
@@ -23,8 +24,7 @@ float misshape(const Moments& moments) {
 bool rescale(Console& console, std::span<float> values, const Moments& wanted, int lost = 0) {
   const float deviation = normts(console, values, lost).deviation;
   for (float& value : values) value = value * wanted.deviation + wanted.mean;
-  return std::isnormal(deviation) &&
-         std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+  return std::isnormal(deviation) && all_finite(values);
 }
 
 bool correct_kurtosis(Console& console, std::span<float> values, const Moments& moments) {

@@ -1,4 +1,6 @@
-#include "support/scripted_console.hpp"
+#include "support/lines.hpp"
+
+#include <sstream>
 
 namespace kez::test {
 
