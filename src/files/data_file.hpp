@@ -59,6 +59,9 @@ class DataFile final : public TextFile {
   /// Shows " >> " and a doubt about the data, on the console and in the report if there is one.
   void warn(std::string_view doubt) const;
 
+  /// The same, unless the run has said this doubt already, of this file or any other.
+  void warn_once(std::string_view doubt) const;
+
  private:
   friend class FileSlots;
 

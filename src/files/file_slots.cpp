@@ -77,6 +77,12 @@ DataFile& FileSlots::arch(int slot, Scratch /*mode*/) {
   return file;
 }
 
+void FileSlots::warn_once(std::string_view doubt) const {
+  if (!said_.emplace(doubt).second) return;
+  console_.write("(' >> ',A)", doubt);
+  if (report_ != nullptr) report_->write("(' >> ',A)", doubt);
+}
+
 TextFile& FileSlots::wlin(std::string_view text) {
   TextFile& file = arch(kLineSlot, Scratch{});
   file.write_line(to_largo(text));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,10 @@ class FileSlots {
   /// The report; null until one is opened.
   DataFile* IUPR() const { return report_; }
 
+  /// Shows " >> " and a doubt, on the console and in the report if there is one, the first time
+  /// that the run meets it. A file that is read twice thus warns once.
+  void warn_once(std::string_view doubt) const;
+
   /// Whether the readers repeat the title lines of data files in the report.
   bool echoes_titles = true;
 
@@ -92,6 +98,7 @@ class FileSlots {
   const Header& header_;
   std::map<int, DataFile> slots_;
   DataFile* report_ = nullptr;
+  mutable std::set<std::string, std::less<>> said_;
 };
 
 }  // namespace kez

@@ -27,6 +27,20 @@ TEST_F(FileSlotsTest, NamesFilesByJobAndProgramAndKeepsTheFirstReport) {
   EXPECT_EQ(slots.wlin("a line  ").read_line(), "a line");
 }
 
+TEST_F(FileSlotsTest, SaysADoubtOnceARunInTheReportToo) {
+  ScriptedRun script;
+  FileSlots& slots = script.run.files;
+  const DataFile& first = script.data("", DataFormat::compact, 1);
+  first.warn_once("early doubt");
+  DataFile& report = slots.arch(2, AutomaticName{".OUT"});
+  script.data("", DataFormat::compact, 3).warn_once("early doubt");
+  first.warn_once("late doubt");
+  slots.warn_once("late doubt");
+  EXPECT_EQ(occurrences(script.console.screen(), " >> early doubt\n"), 1);
+  EXPECT_EQ(occurrences(script.console.screen(), " >> late doubt\n"), 1);
+  EXPECT_THAT(lines_of(report), ElementsAre(" >> late doubt"));
+}
+
 TEST_F(FileSlotsTest, AsksUntilAnExistingFileOpens) {
   const std::string name = std::string(60, 'n') + ".Txt";
   write_file(name, "text\n");
