@@ -19,7 +19,7 @@ CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 all:
 	@tools/require $(BUILD_PACKAGES)
 	$(CONFIGURE) -B build
-	$(BUILD) build -j $(JOBS) --target kez
+	$(BUILD) build -j $(JOBS) --target kez kez-xterm
 
 demo: all
 	@rm -rf build/demo && mkdir build/demo && cp examples/*.rwl build/demo
