@@ -98,23 +98,27 @@ PlotOptions ask_options(Run& run) {
   return {title, run.header.QTIME, getr(console, "(At the mean: -9999.)")};
 }
 
-/// Lets the user move one end of the span inwards.
-void ask_end(Console& console, std::string_view prompt, YearSpan& span, int YearSpan::*end) {
-  while (const int year = geti(console, prompt)) {
+enum class End { first, last };
+
+/// Lets the user move one end of the span inwards. <CR>, or a year beyond that end, keeps it; a
+/// year beyond the other end would leave nothing to plot, and is asked again.
+void ask_end(Console& console, End end, YearSpan& span) {
+  const bool first = end == End::first;
+  while (const int year =
+             geti(console, first ? "First year  <CR>: same" : "Last year  <CR>: same")) {
+    if (first ? year < span.first : year > span.last) return;
     if (span.contains(year)) {
-      span.*end = year;
+      (first ? span.first : span.last) = year;
       console.write("(3I6,' years')", span);
       return;
     }
-    const bool outwards = (year < span.first) == (end == &YearSpan::first);
-    if (outwards) return;
     complain(console, "That leaves no years to plot");
   }
 }
 
 YearSpan ask_span(Console& console, YearSpan span) {
-  ask_end(console, "First year  <CR>: same", span, &YearSpan::first);
-  ask_end(console, "Last year  <CR>: same", span, &YearSpan::last);
+  ask_end(console, End::first, span);
+  ask_end(console, End::last, span);
   return span;
 }
 

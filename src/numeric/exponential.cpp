@@ -160,34 +160,9 @@ std::optional<ExponentialFit> nexpo(Console& console, std::span<const float> val
   return std::nullopt;
 }
 
-// The powers of exp(-exponent) are cheap, and in double precision they are nearly exact. Each is
-// corrected for the rounding of its argument. Where it then lies too close to the midpoint of two
-// floats to tell which of them `std::exp` would choose, that is asked.
 void fill_decay(float exponent, std::span<float> decay) {
-  constexpr int kBlock = 32;
-  constexpr double kDoubt = 0x1p-32;
-  const double ratio = std::exp(-wide(exponent));
-  std::array<double, kBlock> powers{ratio};
-  for (int j = 1; j < kBlock; ++j) powers[j] = powers[j / 2] * powers[(j - 1) / 2];
-
-  double base = 1;
-  for (int first = 0; first < length(decay); first += kBlock, base *= powers.back()) {
-    const auto argument = [&](int j) { return -exponent * static_cast<float>(first + j + 1); };
-    std::array<float, kBlock> lower;
-    std::array<float, kBlock> upper;
-    int doubts = 0;
-    for (int j = 0; j < kBlock; ++j) {
-      const double rounding = wide(argument(j)) + wide(exponent) * (first + j + 1);
-      const double power = base * powers[j];
-      lower[j] = static_cast<float>(power * (1 - kDoubt + rounding));
-      upper[j] = static_cast<float>(power * (1 + kDoubt + rounding));
-      doubts += lower[j] != upper[j] ? 1 : 0;
-    }
-    for (int j = 0; doubts > 0 && j < kBlock; ++j) {
-      if (lower[j] != upper[j]) lower[j] = std::exp(argument(j));
-    }
-    std::copy_n(lower.begin(), std::min(kBlock, length(decay) - first), decay.begin() + first);
-  }
+  for (int t = 1; t <= length(decay); ++t)
+    decay[t - 1] = std::exp(-exponent * static_cast<float>(t));
 }
 
 }  // namespace kez

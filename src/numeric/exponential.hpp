@@ -28,7 +28,7 @@ struct ExponentialFit {
 /// exponential leaves the range of the arithmetic.
 std::optional<ExponentialFit> nexpo(Console& console, std::span<const float> values);
 
-/// Fills `decay` with exp(-exponent t) for t from 1: what `std::exp` gives, only sooner.
+/// Fills `decay` with exp(-exponent t) for t from 1, each argument rounded to single precision.
 void fill_decay(float exponent, std::span<float> decay);
 
 }  // namespace kez
