@@ -17,7 +17,9 @@ void DataFile::warn(std::string_view doubt) const {
   if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", doubt);
 }
 
-void DataFile::warn_once(std::string_view doubt) const { slots_.warn_once(doubt); }
+void DataFile::warn_once(std::string_view doubt) const {
+  slots_.warn_once(doubt);
+}
 
 void DataFile::connect(TextFile file, FileStatus status, std::string shown_name) {
   TextFile::operator=(std::move(file));
