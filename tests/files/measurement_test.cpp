@@ -84,14 +84,15 @@ TEST(Measurement, WarnsOfWidthsAfterAnEndMarkerButNotOfPadding) {
       "C       1960  1710 -9999   155",
       "D       1960   500   999 -9999     0",
   });
-  EXPECT_THAT(reading.series, ElementsAre(IsSeries("A", 1950, {1.31F, 2.73F}),
-                                          IsSeries("B", 1950, {1.31F}),
-                                          IsSeries("C", 1958, {1.843F, 1.622F, 1.71F}),
-                                          IsSeries("D", 1960, {0.5F, 0.999F})));
+  EXPECT_THAT(reading.series,
+              ElementsAre(IsSeries("A", 1950, {1.31F, 2.73F}), IsSeries("B", 1950, {1.31F}),
+                          IsSeries("C", 1958, {1.843F, 1.622F, 1.71F}),
+                          IsSeries("D", 1960, {0.5F, 0.999F})));
   EXPECT_THAT(
       lines_of(reading.screen),
-      ElementsAre(" >> Series A has widths after its end marker on the line of 1950, which are not read",
-                  " >> Series C has widths after its end marker on the line of 1960, which are not read"));
+      ElementsAre(
+          " >> Series A has widths after its end marker on the line of 1950, which are not read",
+          " >> Series C has widths after its end marker on the line of 1960, which are not read"));
 }
 
 TEST(Measurement, ShowsUpTo25TitleLines) {

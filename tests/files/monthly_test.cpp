@@ -77,9 +77,9 @@ using MonthlyFileTest = InFolder;
 TEST_F(MonthlyFileTest, WarnsOnceOfAYearThatDoesNotReadButNotOfTitles) {
   std::string damaged = year_line("1954");
   damaged.replace(9, 5, "  ---");
-  write_file("station.pre", text_of({year_line("1950"), year_line("1951"), "1951-1980 means",
-                                     year_line("1952"), year_line("1953"), damaged,
-                                     year_line("1955")}));
+  write_file("station.pre",
+             text_of({year_line("1950"), year_line("1951"), "1951-1980 means", year_line("1952"),
+                      year_line("1953"), damaged, year_line("1955")}));
   ScriptedRun scripted({"station.pre"});
   DataFile& file = scripted.run.files.arch(1, ExistingFile{"CLIMATE"});
   for (int reading = 0; reading < 2; ++reading) {
