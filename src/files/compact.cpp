@@ -121,24 +121,37 @@ class DataLines final : public LineSource {
 
   bool file_has_ended() const { return file_has_ended_; }
 
+  /// Whether no line follows the one read last.
+  bool is_at_end() {
+    const std::size_t start = file_.position();
+    const bool at_end = !file_.read_line();
+    file_.seek(start);
+    return at_end;
+  }
+
  private:
   TextFile& file_;
   bool file_has_ended_ = false;
 };
 
+/// The values up to the first that does not read. A line that is too short for its fields ends
+/// the series with its last whole field, as the end of the file does when it cuts the line.
 std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
   std::vector<float> values;
   DataLines lines(file);
+  bool is_cut = false;
   if (const auto format = BuiltFormat::parse(trimmed(header.format))) {
     const float factor = std::pow(10.0F, static_cast<float>(header.exponent));
     FormatReader reader(*format, lines);
     for (float value = 0; length(values) < header.count && reader.get(value);) {
+      is_cut = !reader.took_whole_field();
+      if (is_cut) break;
       values.push_back(value * factor);
     }
   }
   if (length(values) < header.count) {
-    file.console().write("(' >> Sbr DATR:  ',A)",
-                         lines.file_has_ended() ? "EOF unexpected" : "Read error");
+    const bool has_ended = lines.file_has_ended() || (is_cut && lines.is_at_end());
+    file.console().write("(' >> Sbr DATR:  ',A)", has_ended ? "EOF unexpected" : "Read error");
   }
   return values;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,20 @@ bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSourc
   }
 }
 
+/// Tells the user of widths that follow the end marker in `field` on its line; zeros and further
+/// markers there are padding.
+void note_widths_after_end(const DataFile& file, const Series& series, const MeasurementLine& line,
+                           int field, int fields) {
+  for (++field; field < fields; ++field) {
+    const float value = line.values[field];
+    if (value != 0 && !is_marker(value, kEndOfHundredths) && !is_marker(value, kEndOfThousandths)) {
+      file.warn_once(named(series) + " has widths after its end marker on the line of " +
+                     std::to_string(line.year) + ", which are not read");
+      return;
+    }
+  }
+}
+
 /// Whether the 999 in a field is a measurement. The file keeps its position.
 bool is_measured(const MeasurementLine& line, int field, int fields, TextFile& file) {
   const std::size_t position = file.position();
@@ -124,11 +139,15 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
     for (int field = 0; field < fields; ++field) {
       const float value = line->values[field];
       if (is_marker(value, kEndOfThousandths)) {
+        note_widths_after_end(file, reader.series, *line, field, fields);
         for (float& measured : values) measured *= 0.1F;
         return std::move(reader.series);
       }
       if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
-        if (!is_measured(*line, field, fields, file)) return std::move(reader.series);
+        if (!is_measured(*line, field, fields, file)) {
+          note_widths_after_end(file, reader.series, *line, field, fields);
+          return std::move(reader.series);
+        }
         in_thousandths = true;
       }
       values.push_back(value);

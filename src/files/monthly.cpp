@@ -62,7 +62,8 @@ int count_months_with_data(const MonthlyTable& table) {
 /// Builds a table line by line, telling the user what it meets.
 class TableBuilder {
  public:
-  TableBuilder(Console& console, Output* report) : console_(console), report_(report) {}
+  TableBuilder(const DataFile& file, Output* report)
+      : file_(file), console_(file.console()), report_(report) {}
 
   /// False when the line ends the table.
   bool take(std::string_view text) {
@@ -94,11 +95,25 @@ class TableBuilder {
 
  private:
   bool take_title(const Text<80>& line) {
-    if (table_.years() > 1) return false;
+    if (table_.years() > 1) {
+      note_damaged_year(line);
+      return false;
+    }
     if (is_blank(columns(table_.title, 1, 6))) table_.title = trimmed(line);
     console_.write("(1X,A)", Text<60>(line));
     if (report_ != nullptr) report_->write("(9X,A)", line);
     return true;
+  }
+
+  /// A line that begins with a year after the table's last one holds that year, with a number
+  /// that does not read; a real title line says nothing.
+  void note_damaged_year(std::string_view line) const {
+    int year = 0;
+    const ReadOutcome outcome =
+        layout_ == Layout::standard ? read(line, "(I4)", year) : read(line, "(I5)", year);
+    if (outcome != ReadOutcome::done || year <= table_.last_year()) return;
+    file_.warn_once("The table of " + file_.shown_name() + " ends before its line of " +
+                    std::to_string(year) + ", which does not read as numbers");
   }
 
   bool take_year(const YearLine& line) {
@@ -135,6 +150,7 @@ class TableBuilder {
     missing_ += kMonths * years.years();
   }
 
+  const DataFile& file_;
   Console& console_;
   Output* report_;
   MonthlyTable table_;
@@ -145,7 +161,7 @@ class TableBuilder {
 }  // namespace
 
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report) {
-  TableBuilder builder(file.console(), report);
+  TableBuilder builder(file, report);
   while (const auto line = read_card(file)) {
     if (!builder.take(*line)) return builder.finish();
   }

@@ -104,6 +104,7 @@ void FormatReader::next_record() {
 std::string_view FormatReader::take(std::size_t width) {
   const std::string_view field = record_.substr(std::min(column_, record_.size()), width);
   column_ += width;
+  whole_field_ = column_ <= record_.size();
   return field;
 }
 
@@ -112,6 +113,7 @@ std::string_view FormatReader::take_number(std::size_t width) {
   const auto* const comma = std::find(field.begin(), field.end(), ',');
   if (comma == field.end()) return field;
   column_ -= width - (comma - field.begin() + 1);
+  whole_field_ = true;
   return {field.begin(), comma};
 }
 

@@ -51,6 +51,9 @@ class FormatReader {
   /// Acts on what follows the last item in the format.
   ReadOutcome finish();
 
+  /// Whether the field of the last item lay wholly within its record, or ended early at a comma.
+  bool took_whole_field() const { return whole_field_; }
+
  private:
   const Edit* next_field();
   void apply(const Edit& edit);
@@ -64,6 +67,7 @@ class FormatReader {
   std::string_view record_;
   std::size_t column_ = 0;
   ReadOutcome outcome_ = ReadOutcome::done;
+  bool whole_field_ = true;
 };
 
 /// Takes numbers that are separated by blanks, commas or TABs, going on to further lines as needed.

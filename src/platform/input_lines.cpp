@@ -10,11 +10,14 @@ void resolve_returns(std::string& text) {
   if (from == std::string::npos) return;
   std::size_t to = from;
   while (from < text.size()) {
-    ++from;  // past the CR
-    const std::size_t next = std::min(text.find('\r', from), text.size());
-    if (next > from && text[from] != '\n') text[to++] = '\n';
-    std::char_traits<char>::move(&text[to], &text[from], next - from);
-    to += next - from;
+    const std::size_t after = std::min(text.find_first_not_of('\r', from), text.size());
+    if (after < text.size() && text[after] != '\n') {
+      text.replace(to, after - from, after - from, '\n');  // each CR of the run ends a line
+      to += after - from;
+    }
+    const std::size_t next = std::min(text.find('\r', after), text.size());
+    std::char_traits<char>::move(&text[to], &text[after], next - after);
+    to += next - after;
     from = next;
   }
   text.resize(to);

@@ -74,18 +74,22 @@ TEST(Compact, ReadsBothHeadersAndShowsOnlyTitleLines) {
 
 TEST(Compact, DeliversOnlyTheValuesThatItRead) {
   const std::string tail = "  0( 2F3.0)~";
-  const Reading reading(
-      {header(4, "Damaged", tail), "  1  2", "  3  x", header(4, "Short", tail), "  4  5",
-       header(1, "Malformed", "  0(2F3.0((~"), header(99999999, "Cut", tail), "  6  7"},
-      DataFormat::compact);
-  EXPECT_THAT(reading.series,
-              ElementsAre(IsSeries("Damaged", 1900, {1, 2, 3}), IsSeries("Short", 1900, {4, 5}),
-                          IsSeries("Cut", 1900, {6, 7})));
+  const Reading reading({header(4, "Damaged", tail), "  1  2", "  3  x", header(4, "Short", tail),
+                         "  4  5", header(1, "Malformed", "  0(2F3.0((~"),
+                         header(3, "Short line", tail), "  8", "  9", header(5, "Cut line", tail),
+                         "309331", "326 2", header(99999999, "Cut", tail), "  6  7", "  1"},
+                        DataFormat::compact);
+  EXPECT_THAT(
+      reading.series,
+      ElementsAre(IsSeries("Damaged", 1900, {1, 2, 3}), IsSeries("Short", 1900, {4, 5}),
+                  IsSeries("Short line", 1900, {8}), IsSeries("Cut line", 1900, {309, 331, 326}),
+                  IsSeries("Cut", 1900, {6, 7, 1})));
   EXPECT_THAT(
       lines_of(reading.screen),
       ElementsAre(" >> Sbr DATR:  Read error", " >> Sbr DATR:  Read error",
                   " >> Sbr DATR:  Read error", " >> Series Malformed has no values and is left out",
-                  " >> Sbr DATR:  EOF unexpected"));
+                  " >> Sbr DATR:  Read error", " Title:", " " + Text<80>("  9").str(),
+                  " >> Sbr DATR:  Read error", " >> Sbr DATR:  EOF unexpected"));
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST(Measurement, WarnsOfWrongYearsAndOfSeriesThatAreLeftOut) {
                           " >> Series D is cut off by the end of the file and is left out"));
 }
 
+TEST(Measurement, WarnsOfWidthsAfterAnEndMarkerButNotOfPadding) {
+  const Reading reading = reading_of({
+      "A       1950   131   273   999   342   374",
+      "B       1950   131   999     0         999 -9999",
+      "C       1958  1843  1622",
+      "C       1960  1710 -9999   155",
+      "D       1960   500   999 -9999     0",
+  });
+  EXPECT_THAT(reading.series,
+              ElementsAre(IsSeries("A", 1950, {1.31F, 2.73F}), IsSeries("B", 1950, {1.31F}),
+                          IsSeries("C", 1958, {1.843F, 1.622F, 1.71F}),
+                          IsSeries("D", 1960, {0.5F, 0.999F})));
+  EXPECT_THAT(
+      lines_of(reading.screen),
+      ElementsAre(
+          " >> Series A has widths after its end marker on the line of 1950, which are not read",
+          " >> Series C has widths after its end marker on the line of 1960, which are not read"));
+}
+
 TEST(Measurement, ShowsUpTo25TitleLines) {
   Lines lines(25, "A line of plain text");
   lines.emplace_back("A       1950   100   999");

@@ -72,6 +72,28 @@ TEST(Monthly, EndsATableWithoutSummaryAndGoesOnFromThere) {
   }
 }
 
+using MonthlyFileTest = InFolder;
+
+TEST_F(MonthlyFileTest, WarnsOnceOfAYearThatDoesNotReadButNotOfTitles) {
+  std::string damaged = year_line("1954");
+  damaged.replace(9, 5, "  ---");
+  write_file("station.pre",
+             text_of({year_line("1950"), year_line("1951"), "1951-1980 means", year_line("1952"),
+                      year_line("1953"), damaged, year_line("1955")}));
+  ScriptedRun scripted({"station.pre"});
+  DataFile& file = scripted.run.files.arch(1, ExistingFile{"CLIMATE"});
+  for (int reading = 0; reading < 2; ++reading) {
+    file.rewind();
+    EXPECT_EQ(cldmr(file).value().table.span(), (YearSpan{1950, 1951}));
+    EXPECT_EQ(cldmr(file).value().table.span(), (YearSpan{1952, 1953}));
+  }
+  EXPECT_EQ(occurrences(scripted.console.screen(),
+                        " >> The table of station.pre ends before its line of 1954, which does "
+                        "not read as numbers\n"),
+            1);
+  EXPECT_EQ(occurrences(scripted.console.screen(), " >> "), 1);
+}
+
 TEST(Monthly, WritesTenthsOrStopsNamingTheYear) {
   TextFile file;
   write_monthly_line(1950, std::vector{12.25F, YMIS, -0.25F}, file);

@@ -17,6 +17,7 @@ TEST_F(TextFileTest, ReadsEveryKindOfLineEndAndExpandsTabs) {
       {"a\r\n\r\nb\r\n", {"a", "", "b"}},
       {"a\rb\r", {"a", "b"}},
       {"a\r\r\nb\r\r", {"a", "b"}},
+      {"a\r\rb\r\r\r\nc\r\n\r\r\rd", {"a", "", "b", "c", "", "", "", "d"}},
       {"ab\tc\r\td", {"ab      c", "        d"}},
       {"", {}},
   };
