@@ -5,22 +5,19 @@ namespace {
 
 constexpr std::size_t kTabStop = 8;
 
+/// Each CR of a run that text follows ends a line. A run before an LF (as in CR LF or CR CR LF) or
+/// at the end of the text is dropped.
 void resolve_returns(std::string& text) {
-  std::size_t from = text.find('\r');
-  if (from == std::string::npos) return;
-  std::size_t to = from;
-  while (from < text.size()) {
-    const std::size_t after = std::min(text.find_first_not_of('\r', from), text.size());
-    if (after < text.size() && text[after] != '\n') {
-      text.replace(to, after - from, after - from, '\n');  // each CR of the run ends a line
-      to += after - from;
-    }
-    const std::size_t next = std::min(text.find('\r', after), text.size());
-    std::char_traits<char>::move(&text[to], &text[after], next - after);
-    to += next - after;
-    from = next;
+  if (text.find('\r') == std::string::npos) return;
+  std::string resolved;
+  resolved.reserve(text.size());
+  for (std::size_t next = 0; next < text.size();) {
+    const std::size_t run = std::min(text.find('\r', next), text.size());
+    resolved.append(text, next, run - next);
+    next = std::min(text.find_first_not_of('\r', run), text.size());
+    if (next < text.size() && text[next] != '\n') resolved.append(next - run, '\n');
   }
-  text.resize(to);
+  text = std::move(resolved);
 }
 
 void expand_tabs(std::string& text) {
