@@ -130,7 +130,7 @@ void kezzen(Run& run) {
   const bool dates_undated = options.prints(kUndated) && !undated.empty();
   if (dated.series.size() >= 2) {
     crossdate(run, dated_file, dated, master, options, report);
-  } else if (!is_floating && !(dates_undated && dated.series.size() == 1)) {
+  } else if (!is_floating && !dates_undated) {
     run.console.write("(' >> Fewer than two dated series; none can be checked')");
   }
   if (options.prints(kUndated) && is_floating) {

@@ -161,6 +161,7 @@ TEST_F(Zen, DatesUndatedSeriesByASingleSeriesOrSaysThatThereIsNone) {
   EXPECT_THAT(empty, Not(HasSubstr("    -1")));
   EXPECT_THAT(empty, HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
   EXPECT_THAT(screen, HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
+  EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
 }
 
 TEST_F(Zen, SavesTheMasterInEachFormat) {
