@@ -75,7 +75,9 @@ void kezlrm(Run& run) {
   }
   data.close();
   // A file without series has no span, and its years stay blank.
-  const auto shown = [&](int year) { return span.empty() ? std::nullopt : std::optional(year); };
+  const auto shown = [none = span.empty()](int year) {
+    return none ? std::nullopt : std::optional(year);
+  };
   run.console.write("(/I10,' dated series covering',2I5,' (',I4,' years)')", length(all),
                     shown(span.first), shown(span.last), span.years());
   lismsm(run.console, all, span, report);

@@ -79,9 +79,9 @@ std::vector<Importance> judge(std::span<const float> eigenvalues, int years) {
     // Departures from the means of so many years span at most one dimension fewer, so beyond
     // that the eigenvalues are 0 but for rounding, and none is told apart from the one before.
     const bool beyond_rank = k >= years;
-    const bool distinct = k > 0 && !beyond_rank &&
-                          value <= eigenvalues[k - 1] -
-                                       (value + eigenvalues[k - 1]) * sampling_factor(years);
+    const bool distinct =
+        k > 0 && !beyond_rank &&
+        value <= eigenvalues[k - 1] - (value + eigenvalues[k - 1]) * sampling_factor(years);
     judged.push_back({value, percent, cumulative, broken_stick, distinct});
   }
   return judged;

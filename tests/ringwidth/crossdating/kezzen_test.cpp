@@ -159,8 +159,10 @@ TEST_F(Zen, DatesUndatedSeriesByASingleSeriesOrSaysThatThereIsNone) {
   const std::string empty = read_file("zzzzen.out");
   EXPECT_THAT(empty, Not(HasSubstr("no pattern")));
   EXPECT_THAT(empty, Not(HasSubstr("    -1")));
-  EXPECT_THAT(empty, HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
-  EXPECT_THAT(screen, HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
+  EXPECT_THAT(empty,
+              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
+  EXPECT_THAT(screen,
+              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
   EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
 }
 
