@@ -76,8 +76,8 @@ std::vector<Importance> judge(std::span<const float> eigenvalues, int years) {
     cumulative += percent;
     float broken_stick = 0;
     for (int i = k + 1; i <= count; ++i) broken_stick += 1 / static_cast<float>(i);
-    // Departures from the means of so many years span at most one dimension fewer, so beyond
-    // that the eigenvalues are 0 but for rounding, and none is told apart from the one before.
+    // The departures of N years from their means span N - 1 dimensions at most, so from the N-th
+    // on the eigenvalues are 0 but for rounding, and two of them are never told apart.
     const bool beyond_rank = k >= years;
     const bool distinct =
         k > 0 && !beyond_rank &&
