@@ -89,7 +89,8 @@ ArModel mempr(std::span<const float> values, OrderChoice choice) {
   using Rule = OrderChoice::Rule;
   if (values.empty()) return {};
   const int count = length(values);
-  ArModel model{.mean = mean_of(values)};
+  // The rounded mean of a constant series would leave it a spread, and so a model.
+  ArModel model{.mean = is_constant(values) ? values.front() : mean_of(values)};
   std::vector<float> centred(values.begin(), values.end());
   for (float& value : centred) value -= model.mean;
 

@@ -35,7 +35,7 @@ struct ArModel {
 };
 
 /// Fits by Burg's maximum-entropy method. The orders end early when no pair of values or no error
-/// is left, so a series without spread has order 0.
+/// is left, so a series without spread has order 0, whatever its value.
 ArModel mempr(std::span<const float> values, OrderChoice choice = {});
 
 /// Replaces a series by the residuals of `mempr` plus 1, and returns the order p. The first p

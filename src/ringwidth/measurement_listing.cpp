@@ -1,5 +1,7 @@
 // LRM: lists ring measurements side by side, in sections of twenty years.
 
+#include <optional>
+
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "ringwidth/programs.hpp"
@@ -72,7 +74,12 @@ void kezlrm(Run& run) {
     all.push_back(std::move(*series));
   }
   data.close();
-  run.console.write("(/I10,' dated series covering',2I5,' (',I4,' years)')", length(all), span);
+  // A file without series has no span, and its years stay blank.
+  const auto shown = [none = span.empty()](int year) {
+    return none ? std::nullopt : std::optional(year);
+  };
+  run.console.write("(/I10,' dated series covering',2I5,' (',I4,' years)')", length(all),
+                    shown(span.first), shown(span.last), span.years());
   lismsm(run.console, all, span, report);
 }
 

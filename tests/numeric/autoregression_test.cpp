@@ -43,8 +43,14 @@ TEST(Autoregression, FirstMinimumStopsShortOfALaterOne) {
 }
 
 TEST(Autoregression, OrdersEndWhereTheDataDo) {
-  EXPECT_EQ(mempr(Values(9, 2)).order(), 0);
-  EXPECT_EQ(mempr(Values(9, 2)).residuals, Values(9, 0));
+  // A constant series has no model, whether or not its mean is exact in single precision.
+  for (const float value : {2.0F, 1.7F, 0.1F, -123.456F}) {
+    for (const int years : {9, 30, 1000}) {
+      const ArModel model = mempr(Values(years, value));
+      EXPECT_EQ(model.order(), 0) << years << " values of " << value;
+      EXPECT_EQ(model.residuals, Values(years, 0)) << years << " values of " << value;
+    }
+  }
   EXPECT_EQ(mempr(Values{1, 3, 1, 3}).residuals, (Values{-1, 0, 0, 0}));
   EXPECT_LE(mempr(Values{1, 5, 2}, {Rule::fixed, 9}).order(), 2);
 }

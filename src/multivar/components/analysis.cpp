@@ -76,8 +76,12 @@ std::vector<Importance> judge(std::span<const float> eigenvalues, int years) {
     cumulative += percent;
     float broken_stick = 0;
     for (int i = k + 1; i <= count; ++i) broken_stick += 1 / static_cast<float>(i);
-    const bool distinct = k > 0 && value <= eigenvalues[k - 1] - (value + eigenvalues[k - 1]) *
-                                                                     sampling_factor(years);
+    // The departures of N years from their means span N - 1 dimensions at most, so from the N-th
+    // on the eigenvalues are 0 but for rounding, and two of them are never told apart.
+    const bool beyond_rank = k >= years;
+    const bool distinct =
+        k > 0 && !beyond_rank &&
+        value <= eigenvalues[k - 1] - (value + eigenvalues[k - 1]) * sampling_factor(years);
     judged.push_back({value, percent, cumulative, broken_stick, distinct});
   }
   return judged;

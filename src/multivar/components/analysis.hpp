@@ -28,7 +28,8 @@ struct Importance {
   /// as long as the number of components is broken at random into so many pieces.
   float broken_stick = 0;
 
-  /// Whether it lies below the eigenvalue before it by the sampling errors of both, or more.
+  /// Whether it lies below the eigenvalue before it by the sampling errors of both, or more. Of
+  /// two eigenvalues that are both beyond the rank the years allow, neither is.
   bool distinct = false;
 
   bool beats_chance() const { return eigenvalue >= broken_stick; }

@@ -75,6 +75,13 @@ Contributions take_series(DataFile& data, const Options& options, Outputs& outpu
   return taken;
 }
 
+/// A year that no series covers keeps the value 0, whatever the stabilising gave it.
+void clear_uncovered(Series& chronology) {
+  for (int i = 0; i < chronology.years(); ++i) {
+    if (chronology.counts[i] == 0) chronology.values[i] = 0;
+  }
+}
+
 Chronology average(Console& console, Version version, std::span<const Series> all, Mean mean,
                    Output& report) {
   Series means = yearly_means(all);
@@ -93,7 +100,10 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
   }
   for (Chronology& chronology : formed) {
     std::vector<float>& values = chronology.series.values;
-    if (options.stabilises(Stabilised::chronologies)) varsta(console, values, options.rigidity);
+    if (options.stabilises(Stabilised::chronologies)) {
+      varsta(console, values, options.rigidity);
+      clear_uncovered(chronology.series);
+    }
     if (options.detrending.fits_curves()) mean1d(values);
   }
   return formed;

@@ -37,11 +37,21 @@ Series means_without(const Series& means, const Series& series, int margin) {
 }  // namespace
 
 YearSpan Master::checkable(YearSpan series) const {
-  const YearSpan years = overlap(series, replicated);
-  for (int year = years.first; year <= years.last; ++year) {
-    if (depth(year) >= 2) return years;
+  YearSpan years;
+  for (int year = series.first; year <= series.last; ++year) {
+    if (depth(year) >= 2) years = joined(years, {year, year});
   }
-  return {};
+  return years;
+}
+
+std::vector<YearSpan> Master::alone_within(YearSpan years) const {
+  std::vector<YearSpan> stretches;
+  for (int year = years.first; year <= years.last; ++year) {
+    if (depth(year) >= 2) continue;
+    if (stretches.empty() || stretches.back().last != year - 1) stretches.push_back({year, year});
+    stretches.back().last = year;
+  }
+  return stretches;
 }
 
 Forms Master::without(const Forms& series, int margin) const {

@@ -18,9 +18,12 @@ struct Master {
   int depth(int year) const { return means.unfiltered.counts[year - span().first]; }
   int absent_in(int year) const { return absent[year - span().first]; }
 
-  /// The years in which a series of this span can be checked against others; empty when no other
-  /// series overlaps it.
+  /// The years in which a series of this span can be checked against others: from the first to
+  /// the last that another series covers too; empty when no other series overlaps it.
   YearSpan checkable(YearSpan series) const;
+
+  /// The stretches of these years that no other series covers, in order.
+  std::vector<YearSpan> alone_within(YearSpan years) const;
 
   /// The means of the other series, from `margin` years before this one to as many after it. Where
   /// the series stands alone, the mean remains the series itself.

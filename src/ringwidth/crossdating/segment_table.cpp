@@ -78,7 +78,8 @@ void sgtbl(std::span<const Verdict> verdicts, YearSpan replicated, const Options
 
   for (int first = origin; first <= last_block; first += kColumns * lag) {
     const YearSpan block = {first, first + (kColumns - 1) * lag};
-    const YearSpan headed = {first, std::clamp(last_headed, block.first, block.last)};
+    const int last_shown = std::max(last_headed, used.last);
+    const YearSpan headed = {first, std::clamp(last_shown, block.first, block.last)};
     for (int i = 0; i < length(verdicts); ++i) {
       if (i % kSeriesPerPage == 0) write_heading(headed, options, pages, report);
       write_row(verdicts[i], i + 1, block, options, report);

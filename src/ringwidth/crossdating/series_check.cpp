@@ -75,15 +75,22 @@ void SeriesCheck::note_unchecked(YearSpan whole, YearSpan checked) {
   };
   if (checked.empty()) {
     note("Series", whole);
-  } else {
-    note("Early part of series", {whole.first, checked.first - 1});
-    note("Later part of series", {checked.last + 1, whole.last});
+    return;
+  }
+  note("Early part of series", {whole.first, checked.first - 1});
+  note("Later part of series", {checked.last + 1, whole.last});
+  for (const YearSpan alone : master_.alone_within(checked)) {
+    listing_.write(
+        "(/' [*] Middle part of series is not matched by another series from',I5,' to',I5,"
+        "' -- compared there with itself')",
+        alone.first, alone.last);
   }
 }
 
 /// Sections [A] and [B]. The second is gathered along with the first, and follows it.
 void SeriesCheck::check_dating(const Series& others, const Series& series, Verdict& verdict) {
   const YearSpan checked = verdict.checked;
+  if (checked.years() < 2) return;  // one year has no correlation
   TextFile effects;
   corrxn(console_, others, series, checked, Stretch::entire_series, effects);
   for (const int start : qseg(checked, options_.NSEG, options_.NLAG)) {
@@ -95,8 +102,7 @@ void SeriesCheck::check_dating(const Series& others, const Series& series, Verdi
   }
   copy(effects, listing_);
 
-  const float correlation = correl(console_, others.within(checked), series.within(checked));
-  if (checked.years() >= 2) verdict.correlation = correlation;
+  verdict.correlation = correl(console_, others.within(checked), series.within(checked));
 }
 
 /// Flagged segments that follow one another stand together; a dashed line marks a gap.

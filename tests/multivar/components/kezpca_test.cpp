@@ -84,6 +84,16 @@ TEST_F(Pca, TakesAsManySeriesAsFitEvenWhenTheyOutnumberTheYears) {
   EXPECT_GT(vectors[0].at(99), 1);  // 100 years about their mean have 99 dimensions
   EXPECT_NEAR(vectors[0].at(100), 0, 1e-3F);
   for (int k = 1; k < 100; ++k) EXPECT_GT(mean_of(vectors[k].values), -1e-5F) << k;
+
+  // Eigenvalues from 101 on are 0 but for rounding, and none is distinct from the one before.
+  const Lines table = lines_from(read_file("zzzpca.out"), "  P C   Eigenvalue", 2 + 524);
+  int distinct_noise = 0;
+  for (int k = 101; k <= 524; ++k) {
+    const std::string& row = table.at(1 + k);
+    ASSERT_EQ(number_in(row, 1, 4), k);
+    if (columns(row, 19, 19) == "S") ++distinct_noise;
+  }
+  EXPECT_EQ(distinct_noise, 0);
 }
 
 TEST_F(Pca, FailsWhenNoSeriesVaries) {

@@ -75,6 +75,15 @@ TEST_F(Crn, AveragesMeasurementsAcrossAGapWithEitherMean) {
   build(series, {"d", "-1"});  // the robust mean of fewer than six values is their median
   EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
               Pointwise(FloatNear(1e-5F), {1.5F, 2.0F, 0.0F, 3.0F}));
+
+  // A year that no series covers stays 0 when the chronology's variance is stabilised.
+  std::remove("abccrn.out");
+  std::remove("abccrn.dat");
+  build(series, {"1", "-1", "3", "a", "2", "c", "-50", "7", "i", "1"});
+  const Series stabilised = series_in(read_file("abccrn.dat"), DataFormat::index).at(0);
+  EXPECT_THAT(stabilised.counts, ElementsAre(2, 3, 0, 1));
+  EXPECT_EQ(stabilised.values[2], 0);
+  EXPECT_GT(stabilised.values[1], 0);
 }
 
 TEST_F(Crn, EveryOptionReachesTheReportAndTheFiles) {

@@ -108,6 +108,64 @@ TEST_F(Zen, ASeriesThatNothingOverlapsIsNotCorrelatedWithItself) {
   EXPECT_THAT(check({series[0]}), Not(HasSubstr("PART")));
 }
 
+TEST_F(Zen, YearsWhereASeriesStandsAloneAreNotCheckedAgainstItself) {
+  // Two groups, 1700-1799 and 1900-1999, and a series that reaches from one into the gap.
+  std::vector<Series> series = covering(
+      {{1700, 1799}, {1700, 1799}, {1900, 1999}, {1900, 1999}, {1780, 1880}, {1750, 1949}});
+  const Series bridging = series.back();
+  series.pop_back();
+  const std::string reaching = check(series);
+  EXPECT_THAT(from(reaching, "SYN003A   1780 to  1880"),
+              HasSubstr("[*] Later part of series cannot be checked from 1800 to 1880"));
+  EXPECT_THAT(reaching, HasSubstr("*O* Total dated rings checked    420 *O*"));
+  EXPECT_EQ(number_in(line_with(from(reaching, "PART 7:"), "SYN003A"), 31, 37), 1);
+
+  // One that bridges the gap is checked throughout, and is told where it stands alone.
+  series.back() = bridging;
+  const std::string bridged = check(series);
+  EXPECT_THAT(from(bridged, "SYN003B   1750 to  1949"),
+              HasSubstr("[*] Middle part of series is not matched by another series from 1800 to "
+                        "1899 -- compared there with itself"));
+  EXPECT_THAT(bridged, Not(HasSubstr("cannot be checked")));
+  EXPECT_THAT(bridged, HasSubstr("*O* Total dated rings checked    600 *O*"));
+}
+
+TEST_F(Zen, SeriesThatShareOneYearHaveNoCorrelation) {
+  const std::string report = check(covering({{1700, 1799}, {1700, 1799}, {1799, 1850}}));
+  EXPECT_THAT(report, Not(HasSubstr("-9.00")));
+  EXPECT_THAT(line_with(from(report, "PART 7:"), "SYN002A"),
+              StartsWith("   3 SYN002A  1799 1850     52      0      0"));
+}
+
+TEST_F(Zen, EverySegmentStandsUnderAHeading) {
+  // Lagged 25, the grid of 1971-1992 has one column; a series from 1987 is in the next.
+  const std::string report = check(covering({{1971, 1992}, {1971, 1992}, {1987, 1991}}));
+  const Lines table = lines_from(from(report, "PART 5:"), " Seq Series", 2);
+  EXPECT_EQ(table[0], " Seq Series   Interval   1950 1975");
+  EXPECT_EQ(table[1], "                         1999 2024");
+}
+
+TEST_F(Zen, DatesUndatedSeriesByASingleSeriesOrSaysThatThereIsNone) {
+  const std::vector<Series> series = covering({{1801, 2000}, {1851, 1950}});
+  Series undated = series[1];
+  undated.first_year = 1;
+  const std::string report = check({series[0]}, {undated});
+  EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
+  EXPECT_EQ(number_in(lines_from(report, "Add No R_av", 2)[1], 5, 10), 1850);
+
+  write_file("nothing", "");
+  write_file("undated", synthetic::measurement_text({undated}));
+  screen = run({"zen", "", "nothing", "C", "undated", "", "Test site", ""});
+  const std::string empty = read_file("zzzzen.out");
+  EXPECT_THAT(empty, Not(HasSubstr("no pattern")));
+  EXPECT_THAT(empty, Not(HasSubstr("    -1")));
+  EXPECT_THAT(empty,
+              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
+  EXPECT_THAT(screen,
+              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
+  EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
+}
+
 TEST_F(Zen, SavesTheMasterInEachFormat) {
   const std::vector<Series> series = covering({{1901, 2020}, {1901, 2020}});
   std::vector<Series> masters;
