@@ -69,17 +69,23 @@ void sgtbl(std::span<const Verdict> verdicts, YearSpan replicated, const Options
            Pages& pages, Output& report) {
   if (replicated.empty()) return;
   const int lag = options.NLAG;
-  const int origin = floor_to(replicated.first - 1, lag);
-  YearSpan used;
-  for (const Verdict& verdict : verdicts) used = joined(used, columns_of(verdict, lag));
-  const int last_headed = replicated.last - lag + 1;
-  const int last_column = origin + floor_to(replicated.years() - 1, lag);
-  const int last_block = std::max(std::min(last_column, last_headed), used.last);
+  // Columns start every `lag` years, from the multiple of the lag below the first year in which
+  // the master has two series. Those years hold one column for each lag, and a heading names each
+  // start whose lag ends within them.
+  const int first_start = floor_to(replicated.first - 1, lag);
+  const int last_in_master = first_start + floor_to(replicated.years() - 1, lag);
+  const int last_whole_lag = replicated.last - lag + 1;
+  // A segment may start later still; its column gets a heading all the same.
+  YearSpan with_segments;
+  for (const Verdict& verdict : verdicts) {
+    with_segments = joined(with_segments, columns_of(verdict, lag));
+  }
+  const int last_headed = std::max(last_whole_lag, with_segments.last);
+  const int last_start = std::max(std::min(last_in_master, last_whole_lag), with_segments.last);
 
-  for (int first = origin; first <= last_block; first += kColumns * lag) {
+  for (int first = first_start; first <= last_start; first += kColumns * lag) {
     const YearSpan block = {first, first + (kColumns - 1) * lag};
-    const int last_shown = std::max(last_headed, used.last);
-    const YearSpan headed = {first, std::clamp(last_shown, block.first, block.last)};
+    const YearSpan headed = {first, std::clamp(last_headed, block.first, block.last)};
     for (int i = 0; i < length(verdicts); ++i) {
       if (i % kSeriesPerPage == 0) write_heading(headed, options, pages, report);
       write_row(verdicts[i], i + 1, block, options, report);
