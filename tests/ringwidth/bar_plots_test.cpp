@@ -34,10 +34,9 @@ TEST_F(Bar, MarksTheStandardisedLogIndicesOfASpline) {
   // Marks of tests/ringwidth/bar_figures.py, which takes the stated steps one by one on series A
   // of the small site; the years chosen lie clear of the halves between two letters.
   const std::pair<int, std::string> marks[] = {
-      {1901, "1-e"},         {1903, "3----------F"}, {1905, "5-----@"},
-      {1911, "1n"},          {1913, "3-------B"},    {1918, "8j"},
-      {1926, "6-------C"},   {1931, "1g"},           {1935, "5----------F"},
-      {1946, "6---------E"}, {1955, "5h"},           {1959, "9----------F"},
+      {1901, "1-e"},          {1903, "3----------F"}, {1905, "5-----@"},   {1911, "1n"},
+      {1913, "3-------B"},    {1918, "8j"},           {1926, "6-------C"}, {1931, "1g"},
+      {1935, "5----------F"}, {1946, "6---------E"},  {1955, "5h"},        {1959, "9----------F"},
   };
   write_file("in", compact_text(small_site()));
   run({"bar", "abc", "c", "in", "Site", "y", "q"});

@@ -1,6 +1,6 @@
 #include "generator/synthetic_site.hpp"
-#include "support/dialogue.hpp"
 #include "support/compact_text.hpp"
+#include "support/dialogue.hpp"
 #include "support/read_back.hpp"
 #include "support/small_site.hpp"
 

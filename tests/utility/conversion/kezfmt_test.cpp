@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "files/format_detection.hpp"
-#include "support/dialogue.hpp"
 #include "support/compact_text.hpp"
+#include "support/dialogue.hpp"
 #include "support/read_back.hpp"
 #include "support/small_site.hpp"
 
