@@ -1,6 +1,6 @@
 """Marks that BAR must draw for series A of the small site, in the form of columns.
 
-The index series, from the stated steps (tests/support/reference_arithmetic.py): the values
+The index series, step by step (tests/support/reference_arithmetic.py): the values
 divided by their spline of 32 years at response 0.5, in logarithms with the factor 0.1667,
 standardised. A year's mark is the last digit of the year, dashes up to its class among the
 bounds halfway between the sorted values at the ranks nint((j -+ 0.5) N / 11), and the letter of

@@ -31,7 +31,7 @@ TEST_F(Bar, ColumnsShowTheNarrowestRingShortAndTheWidestLong) {
 }
 
 TEST_F(Bar, MarksTheStandardisedLogIndicesOfASpline) {
-  // Marks of tests/ringwidth/bar_figures.py, which takes the stated steps one by one on series A
+  // Marks of tests/ringwidth/bar_figures.py, which takes the steps one by one on series A
   // of the small site; the years chosen lie clear of the halves between two letters.
   const std::pair<int, std::string> marks[] = {
       {1901, "1-e"},          {1903, "3----------F"}, {1905, "5-----@"},   {1911, "1n"},

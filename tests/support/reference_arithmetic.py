@@ -1,6 +1,6 @@
 """Reference arithmetic for the figures that the tests of whole programs expect.
 
-Written from the stated rules of each step, in double precision, with nothing taken from the
+Written afresh from what each step is to do, in double precision, with nothing taken from the
 program: the spline is solved as a dense penalised least-squares system, the autoregressive
 model by the textbook Burg recursion. The program works in single precision, so the tests allow
 for a difference in the last printed decimal.

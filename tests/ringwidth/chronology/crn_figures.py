@@ -1,6 +1,6 @@
 """Figures that CRN must write for the small site, for each setting of variance stabilisation.
 
-The steps, written from their stated rules (tests/support/reference_arithmetic.py), with
+The steps one by one (tests/support/reference_arithmetic.py), with
 detrending by the least-squares line and arithmetic means: each series (its absent ring as
 -0.006) is divided by its line and rescaled to mean 1, stabilised and rescaled again when asked;
 its autoregressive residuals plus 1, from the year after the model's order, are rescaled to mean

@@ -124,7 +124,7 @@ TEST_F(Crn, StopsOnAFileWithoutSeries) {
 }
 
 TEST_F(Crn, StabilisesAndRescalesAsItsOptionsSay) {
-  // Figures of tests/ringwidth/chronology/crn_figures.py, which takes the stated steps one by one
+  // Figures of tests/ringwidth/chronology/crn_figures.py, which takes the steps one by one
   // on the small site, detrended by straight lines into arithmetic means: both chronologies in
   // 1902, 1930 and 1960.
   struct Row {

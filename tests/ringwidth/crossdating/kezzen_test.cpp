@@ -154,7 +154,7 @@ TEST_F(Zen, AShortMasterYieldsNoFalsePattern) {
 }
 
 TEST_F(Zen, FiltersTheSeriesAndTheMasterAsItsOptionsSay) {
-  // Figures of tests/ringwidth/crossdating/zen_figures.py, which takes the stated steps one by
+  // Figures of tests/ringwidth/crossdating/zen_figures.py, which takes the steps one by
   // one on the small site: the correlation of each series with the master of the others, the
   // order of its autoregressive model, and the saved master in three years.
   struct Row {

@@ -1,6 +1,6 @@
 """Figures that ZEN must report for the small site, for each setting of its filters.
 
-The steps, written from their stated rules (tests/support/reference_arithmetic.py):
+The steps one by one (tests/support/reference_arithmetic.py):
 detrend = spline ratio then variance stabilisation at 32 years (only standardising without a
 spline); the unfiltered form takes logarithms (factor 0.3333) and standardises; the filtered form
 replaces the series by its autoregressive residuals first. The master is the yearly mean of the

@@ -1,6 +1,6 @@
 """Values that FMT must write for series A of the small site, for options 10 and 12.
 
-From the stated steps (tests/support/reference_arithmetic.py): option 10 with I divides the
+Step by step (tests/support/reference_arithmetic.py): option 10 with I divides the
 values by their spline of the chosen rigidity at response 0.5; option 12 standardises them with
 the divisor N. Run with python3 from this folder.
 """

@@ -166,7 +166,7 @@ TEST_F(Fmt, UserFormatTakesOneSeries) {
 }
 
 TEST_F(Fmt, IndicesFromTheSplineAndNormalisedValues) {
-  // Values of tests/utility/conversion/fmt_figures.py, which takes the stated steps on series A
+  // Values of tests/utility/conversion/fmt_figures.py, which takes the steps one by one on series A
   // of the small site: in 1901, 1930 and 1960.
   struct Row {
     Lines options;
