@@ -1,6 +1,7 @@
 #include "generator/synthetic_site.hpp"
 #include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
+#include "support/small_site.hpp"
 
 namespace kez::test {
 namespace {
@@ -27,6 +28,22 @@ TEST_F(Bar, ColumnsShowTheNarrowestRingShortAndTheWidestLong) {
   EXPECT_THAT(report, testing::ContainsRegex("\n  2007   7[a-z] {10} \\. "));
   EXPECT_THAT(report, testing::ContainsRegex("\n  2016   6-{10}[A-Z] \\. "));
   EXPECT_THAT(report, HasSubstr("\n  2024    .          4"));
+}
+
+TEST_F(Bar, MarksTheStandardisedLogIndicesOfASpline) {
+  // Marks of tests/ringwidth/bar_figures.py, which takes the steps one by one on series A
+  // of the small site; the years chosen lie clear of the halves between two letters.
+  const std::pair<int, std::string> marks[] = {
+      {1901, "1-e"},          {1903, "3----------F"}, {1905, "5-----@"},   {1911, "1n"},
+      {1913, "3-------B"},    {1918, "8j"},           {1926, "6-------C"}, {1931, "1g"},
+      {1935, "5----------F"}, {1946, "6---------E"},  {1955, "5h"},        {1959, "9----------F"},
+  };
+  write_file("in", compact_text(small_site()));
+  run({"bar", "abc", "c", "in", "Site", "y", "q"});
+  const std::string report = read_file("abcbar.out");
+  for (const auto& [year, mark] : marks) {
+    EXPECT_EQ(line_with(report, "  " + std::to_string(year) + "   ").substr(9), mark) << year;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "generator/synthetic_site.hpp"
 #include "numeric/correlation.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
+#include "support/small_site.hpp"
 
 namespace kez::test {
 namespace {
@@ -128,6 +130,39 @@ TEST_F(Crn, StopsOnAFileWithoutSeries) {
   EXPECT_EQ(transcript.status, 1);
   EXPECT_EQ(transcript.errors, ">> The file has no series\n");
   EXPECT_THAT(files(), testing::IsEmpty());
+}
+
+TEST_F(Crn, StabilisesAndRescalesAsItsOptionsSay) {
+  // Figures of tests/ringwidth/chronology/crn_figures.py, which takes the steps one by one
+  // on the small site, detrended by straight lines into arithmetic means: both chronologies in
+  // 1902, 1930 and 1960.
+  struct Row {
+    Lines options;
+    std::array<float, 3> standard;
+    std::array<float, 3> residual;
+  };
+  const Row rows[] = {
+      {{}, {0.6074F, 0.4838F, 1.2435F}, {0.6673F, 0.5709F, 0.9398F}},
+      {{"2", "e", "20"}, {0.4841F, 0.3682F, 1.1786F}, {0.5321F, 0.4631F, 0.9618F}},
+      {{"2", "c", "20"}, {0.5640F, 0.3849F, 1.1540F}, {0.7202F, 0.4350F, 0.9652F}},
+  };
+  write_file("site", compact_text(small_site()));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.options));
+    Lines answers = {"crn", "abc", "site", "Small site", "1", "3", "", "3", "a"};
+    answers.insert(answers.end(), row.options.begin(), row.options.end());
+    answers.emplace_back();
+    run(answers);
+    const std::vector<Series> versions = series_in(read_file("abccrn.dat"));
+    ASSERT_EQ(versions.size(), 2U);
+    for (int k = 0; k < 3; ++k) {
+      const int year = std::array{1902, 1930, 1960}[k];
+      EXPECT_NEAR(versions[0].at(year), row.standard[k], 1.5e-4) << year;
+      EXPECT_NEAR(versions[1].at(year), row.residual[k], 1.5e-4) << year;
+    }
+    std::remove("abccrn.out");
+    std::remove("abccrn.dat");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "generator/synthetic_site.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
+#include "support/small_site.hpp"
 
 namespace kez::test {
 namespace {
@@ -207,6 +209,44 @@ TEST_F(Zen, AShortMasterYieldsNoFalsePattern) {
   const std::string report = check({series[0], series[1]}, {series[2]});
   EXPECT_THAT(report, HasSubstr("      9 segments; no pattern found"));
   EXPECT_EQ(occurrences(report, "1951 2000  Lag from prior segment  10 years - insufficient"), 2);
+}
+
+TEST_F(Zen, FiltersTheSeriesAndTheMasterAsItsOptionsSay) {
+  // Figures of tests/ringwidth/crossdating/zen_figures.py, which takes the steps one by
+  // one on the small site: the correlation of each series with the master of the others, the
+  // order of its autoregressive model, and the saved master in three years.
+  struct Row {
+    Lines options;
+    std::array<float, 3> correlations;
+    std::array<int, 3> orders;
+    std::array<float, 3> master;  // in 1901, 1930 and 1960
+  };
+  const Row rows[] = {
+      {{}, {0.7568F, 0.5933F, 0.7230F}, {1, 1, 1}, {-0.4145F, -2.3112F, 0.4177F}},
+      {{"3", "n"}, {0.7855F, 0.6698F, 0.7523F}, {0, 0, 0}, {-0.4145F, -2.3112F, 0.4177F}},
+      {{"4", "n"}, {0.7697F, 0.6697F, 0.6930F}, {1, 1, 1}, {-0.5652F, -1.7946F, 0.3167F}},
+      {{"1", "-1"}, {0.8121F, 0.7609F, 0.7670F}, {0, 0, 0}, {0.1347F, -1.3891F, -0.4543F}},
+  };
+  const char* const kSeries[] = {"   1 A ", "   2 B ", "   3 C "};
+  const char* const kYears[] = {" 1901 ", " 1930 ", " 1960 "};
+  write_file("site", compact_text(small_site()));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.options));
+    Lines answers = {"zen", "", "site", "", "Small site", "6", "V"};
+    answers.insert(answers.end(), row.options.begin(), row.options.end());
+    answers.emplace_back();
+    run(answers);
+    const std::string statistics = from(read_file("zzzzen.out"), "PART 7:");
+    const std::string master = read_file("zzzzen.mas");
+    for (int k = 0; k < 3; ++k) {
+      const std::string line = line_with(statistics, kSeries[k]);
+      EXPECT_NEAR(number_in(line, 45, 52), row.correlations[k], 0.0015) << kSeries[k];
+      EXPECT_EQ(number_in(line, 109, 112), row.orders[k]) << kSeries[k];
+      EXPECT_NEAR(number_in(line_with(master, kYears[k]), 6, 14), row.master[k], 0.0015);
+    }
+    std::remove("zzzzen.out");
+    std::remove("zzzzen.mas");
+  }
 }
 
 }  // namespace

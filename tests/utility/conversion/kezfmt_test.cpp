@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include "files/format_detection.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
+#include "support/small_site.hpp"
 
 namespace kez::test {
 namespace {
@@ -161,6 +163,32 @@ TEST_F(Fmt, UserFormatTakesOneSeries) {
   EXPECT_THAT(convert(kOaks, 'M', {"Z", "X", "", "(3I5)", "(3f5.1)", "", ""}),
               Not(HasSubstr("New file")));
   EXPECT_EQ(read_file("new"), "  2.1  1.9  2.4\n  2.0\n");
+}
+
+TEST_F(Fmt, IndicesFromTheSplineAndNormalisedValues) {
+  // Values of tests/utility/conversion/fmt_figures.py, which takes the steps one by one on series A
+  // of the small site: in 1901, 1930 and 1960.
+  struct Row {
+    Lines options;
+    std::array<float, 3> values;
+  };
+  const Row rows[] = {
+      {{"10", "i", "32", ""}, {0.5721F, 0.5765F, 1.2038F}},
+      {{"12", ""}, {-0.7742F, -1.0089F, -0.2343F}},
+      {{"10", "i", "32", "", "12", ""}, {-1.2739F, -1.2608F, 0.6194F}},
+  };
+  const std::string site = compact_text(small_site());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.options));
+    Lines answers = {"2"};
+    answers.insert(answers.end(), row.options.begin(), row.options.end());
+    answers.insert(answers.end(), {"", "", "Site"});
+    convert(site, 'C', answers);
+    const Series converted = series_in(read_file("new"), DataFormat{'2'}).at(0);
+    EXPECT_NEAR(converted.at(1901), row.values[0], 1.5e-4);
+    EXPECT_NEAR(converted.at(1930), row.values[1], 1.5e-4);
+    EXPECT_NEAR(converted.at(1960), row.values[2], 1.5e-4);
+  }
 }
 
 }  // namespace
