@@ -69,7 +69,7 @@ int fill_gaps(MonthlyTable& table, const Region& region, const Options& options,
     const auto scale = scale_of_month(console, table, month);
     for (int year = table.first_year; year <= table.last_year(); ++year) {
       float& value = table.at(year, month);
-      if (is_valid(value)) continue;
+      if (is_measured_at_station(value)) continue;
       value = YMIS;
       if (!scale) continue;
       const float departure = region.departures.at(year, month);

@@ -124,7 +124,7 @@ void convert_departures(Run& run) {
   DataFile& departures = run.files.arch(1, ExistingFile{"REGIONAL DEPARTURES"});
   DataFile& averages = run.files.arch(kAveragesSlot, NewFile{"REGIONAL AVERAGES"});
   const Normals normals = read_header(departures, averages);
-  const MonthlyTable table = read_station_record(departures);
+  const MonthlyTable table = read_monthly_table(departures);
   for (int year = table.first_year; year <= table.last_year(); ++year) {
     ByMonth<int> tenths{};
     std::ranges::transform(averages_of(table.months(year), FAC, normals), tenths.begin(),
