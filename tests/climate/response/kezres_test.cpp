@@ -115,6 +115,17 @@ TEST_F(Res, SavesTheSecondRegressionEarliestMonthFirst) {
   EXPECT_THAT(line_with(read_file("zzzvfy.out"), "Reduction of error"), HasSubstr("0.5679"));
 }
 
+TEST_F(Res, SavesTheCoefficientsOfBothTypesForAWindowOfOneMonth) {
+  // February's heat is the second wave, with r = 5.8 / root(113.4); its rain, the fifth, has r = 0.
+  run(answers("", "rain", {"1761", "2016", "0", "2", "1", "", "100", "", "", "N"}));
+  ASSERT_EQ(lines_of(read_file("zzzres.coe")).size(), 5U);
+  const Lines coefficients = lines_from(read_file("zzzres.coe"), "1761", 5);
+  EXPECT_EQ(coefficients[1], "   FEB T");
+  EXPECT_EQ(coefficients[2], "   FEB P");
+  EXPECT_NEAR(std::stod(coefficients[3]), 5.8 / std::sqrt(113.4), 2e-5);
+  EXPECT_THAT(coefficients[4], testing::MatchesRegex("[ -]0\\.00000"));
+}
+
 TEST_F(Res, KeepsAFieldOf999AsADepartureAndSaysSo) {
   // The window runs from December to February. January 1760 lies before the years, and March 1800
   // outside the window; December 1762 comes first in the file of the fields that are used.
