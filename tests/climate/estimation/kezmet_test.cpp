@@ -67,9 +67,16 @@ TEST_F(Met, LeavesMissingAndKeepsEstimatesFromBeingNegativeOnRequest) {
 
 TEST_F(Met, KeepsAStationOutOfAMonthThatItNeverHas) {
   write_file("c.1", text_of({year_line(2021, -9999, 10), year_line(2022, -9999, 30)}));
-  run({"met", "", "", "b.1", "c.1", "", ""});
+  const std::string screen = run({"met", "", "", "b.1", "c.1", "", ""});
   EXPECT_THAT(lines_from(read_file("zzzmet.dep"), "Means:", 2),
               ElementsAre(StartsWith("Means:   3000  2000"), StartsWith("Depart:  1000  1000")));
+  // Neither of its gaps can be filled, and it has no new file.
+  EXPECT_THAT(screen, HasSubstr(" No missing values, no new file\n Station B"));
+  EXPECT_THAT(screen, HasSubstr(" No values estimated, no new file\n"));
+  EXPECT_THAT(screen, HasSubstr("Missing values of c.1 that could not be estimated: 2"));
+  EXPECT_THAT(read_file("zzzmet.out"),
+              HasSubstr("Station record has missing values that could not be estimated; no new"));
+  EXPECT_THAT(files(), ElementsAre("a.z", "b.1", "c.1", "zzzmet.dep", "zzzmet.out"));
 }
 
 TEST_F(Met, WritesAsterisksForRegionalMeansOfFlowButNotForItsEstimates) {
