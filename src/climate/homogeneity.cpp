@@ -9,6 +9,7 @@
 
 #include "climate/missing_months.hpp"
 #include "climate/programs.hpp"
+#include "climate/station_record.hpp"
 #include "files/monthly.hpp"
 #include "multivar/scattergram.hpp"
 #include "platform/stop.hpp"
@@ -79,6 +80,7 @@ Test ask_test(Console& console) {
 Station read_station(DataFile& file) {
   auto data = cldmr(file);
   if (!data) return {};
+  mark_gaps(data->table);
   file.console().write("(T20,'Time span',3I5,' years')", data->table.span());
   return {file.name(), std::move(data->table)};
 }

@@ -1,6 +1,7 @@
 #include "climate/missing_months.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/stop.hpp"
 #include "shell/header.hpp"
@@ -27,6 +28,22 @@ void require_measured(const Series& series, const DataFile& file, YearSpan years
     fail(formatted("('>> File ',A,' has no value for ',A,I6,'; program MET completes records')",
                    file.shown_name(), trimmed(series.identifier()), year));
   }
+}
+
+void TypedGaps::use(float value, int year, int month) {
+  if (value != kTypedGap) return;
+  const int before = month < 1 ? 1 : 0;
+  const int after = month > kMonths ? 1 : 0;
+  const std::pair<int, int> at = {year - before + after, month + kMonths * (before - after)};
+  if (!first_ || at < *first_) first_ = at;
+}
+
+void TypedGaps::tell(const DataFile& file) const {
+  if (!first_) return;
+  const auto [year, month] = *first_;
+  file.warn_once(formatted(
+      "('File ',A,' has -999 for ',A,I5,', which is taken as the value -99.9, not as missing')",
+      file.shown_name(), month_name(month), year));
 }
 
 YearSpan complete_common_years(Console& console, NamedTable first, NamedTable second, int months) {

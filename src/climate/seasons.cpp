@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "climate/missing_months.hpp"
 #include "climate/programs.hpp"
 #include "climate/station_record.hpp"
 #include "files/monthly.hpp"
@@ -129,11 +130,13 @@ YearSpan years_covered(const MonthlyTable& table, std::span<const Season> season
 }
 
 /// The mean of temperatures, or the total of other data, in tenths.
-int tenths_of(const MonthlyTable& table, int year, Season season, char data_type) {
+int tenths_of(const MonthlyTable& table, int year, Season season, char data_type,
+              TypedGaps& typed_gaps) {
   const auto months = std::span(table.values)
                           .subspan(kMonths * (year - table.first_year) + season.first - 1,
                                    season.last - season.first + 1);
   if (std::ranges::any_of(months, is_missing)) return kMissingInFile;
+  for (int month = season.first; const float value : months) typed_gaps.use(value, year, month++);
   const float sum = std::accumulate(months.begin(), months.end(), 0.0F);
   return nint(10 * (data_type == 'T' ? sum / static_cast<float>(months.size()) : sum));
 }
@@ -150,7 +153,7 @@ bool is_accepted(Console& console, int tenths) {
 
 void kezsea(Run& run) {
   DataFile& input = run.files.arch(1, ExistingFile{"METEOROLOGICAL DATA"});
-  const MonthlyTable table = read_station_record(input);
+  const MonthlyTable table = read_monthly_table(input);
   if (ask_default_no(run.console, "Display data?  Y/<N>")) display(run.console, table);
 
   // The input is still open, so the seasons cannot replace the months that they come from.
@@ -161,10 +164,11 @@ void kezsea(Run& run) {
   write_header(seasons, data_type, run.header, output);
 
   const YearSpan years = years_covered(table, seasons);
+  TypedGaps typed_gaps;
   for (int year = years.first; year <= years.last; ++year) {
     std::vector<int> tenths;
     for (const Season season : seasons) {
-      tenths.push_back(tenths_of(table, year, season, data_type));
+      tenths.push_back(tenths_of(table, year, season, data_type, typed_gaps));
       if (!is_accepted(run.console, tenths.back())) {
         output.close_and_delete();
         return;
@@ -172,6 +176,7 @@ void kezsea(Run& run) {
     }
     output.write("(I4,12I5)", year, tenths);
   }
+  typed_gaps.tell(input);
   run.console.write("(/' Seasonalized data file: ',A)", output.shown_name());
 }
 

@@ -28,9 +28,6 @@ struct MonthlyData {
 /// values of a table that ends with the file.
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 
-/// A missing month as a monthly file has it, whatever the unit of the other values.
-inline constexpr int kMissingInFile = -9999;
-
 /// Writes the line of one year: up to twelve values in tenths, a missing one as -9999. Stops the
 /// run, naming the year, when a number does not fit its field.
 void write_monthly_line(int year, std::span<const float> values, Output& file);

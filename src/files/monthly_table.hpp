@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "files/missing_values.hpp"
 #include "platform/numbers.hpp"
 #include "platform/years.hpp"
 
 namespace kez {
 
 inline constexpr int kMonths = 12;
-
-/// Stands for a month without a measurement.
-inline constexpr float YMIS = -999.9F;
-
-/// Also true for the code as a Compact file gives it back, where its last bit may differ.
-constexpr bool is_missing(float value) {
-  return value > YMIS - 0.001F && value < YMIS + 0.001F;
-}
 
 /// Monthly values of consecutive years.
 struct MonthlyTable {

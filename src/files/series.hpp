@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "files/missing_values.hpp"
 #include "platform/text.hpp"
 #include "platform/years.hpp"
 
 namespace kez {
-
-/// A ring value below this is the code of an absent ring. The readers pass it on as it is.
-inline constexpr float FEHL = -512.0F;
 
 /// Values of consecutive years: ring measurements, indices, a chronology.
 struct Series {

@@ -39,6 +39,12 @@ TEST_F(Cld, DrawsMeansAndYearsWithoutTheMissingMonths) {
   EXPECT_EQ(year[18], panel_line({{10, "t"}, {14, "T"}, {58, "t"}, {62, "t"}, {71, "   2.0"}}));
   EXPECT_EQ(year[20],
             "      2002  Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec:Jan Feb Mar Apr  2003");
+
+  // A January typed as -999 is missing in the same way.
+  write_file("t", text_of({"2001    0   20   40   60   80  100  170  120  110   70   50   30",
+                           "2002 -999   20   40   60   80  100  170  120  110   70   50   30"}));
+  EXPECT_THAT(run({"cld", "b", "t", "p", "Hill", "e", ""}),
+              HasSubstr(" Temperature:    2001  2002  Annual mean     7.083^C"));
 }
 
 TEST_F(Cld, LimitsTheSpanAndBearsARecordWithoutVariation) {

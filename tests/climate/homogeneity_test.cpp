@@ -60,6 +60,7 @@ TEST_F(Hom, StopsOnRecordsThatCannotBeCompared) {
   write_record("whole", {1, 2, 3});
   const std::pair<std::vector<float>, const char*> cases[] = {
       {{1, YMIS, 3}, "File other has no value for JAN 1902; program MET"},
+      {{1, -99.9F, 3}, "File other has no value for JAN 1902; program MET"},  // typed as -999
       {{1}, "fewer than two complete years"},
       {{}, "Wrong format or no data in one file"},
   };

@@ -38,6 +38,18 @@ TEST_F(Sea, TotalsTheSeasonsOfAFile) {
   EXPECT_THAT(read_file("out"), testing::EndsWith("\n2001  607   30\n2002  150   30\n"));
 }
 
+TEST_F(Sea, KeepsAFieldOf999AsADepartureAndSaysSo) {
+  // Only the summer months enter the season; June 2003 comes after July 2002.
+  write_file("departures", text_of({"2001 -999   20   30   40   50   60   70   80",
+                                    "2002   10   20   30   40   50   60 -999   80",
+                                    "2003   10   20   30   40   50 -999   70   80"}));
+  const std::string screen = run({"sea", "departures", "", "out", "p", "", "6", "8", ""});
+  EXPECT_EQ(occurrences(screen, " >> File departures has -999"), 1);
+  EXPECT_THAT(screen, HasSubstr(" >> File departures has -999 for JUL 2002, which is taken as the "
+                                "value -99.9, not as missing\n"));
+  EXPECT_THAT(read_file("out"), testing::EndsWith("\n2001  210\n2002 -859\n2003 -849\n"));
+}
+
 TEST_F(Sea, OffersToDeleteAFileWithAVeryLargeValue) {
   write_file("flow", text_of({"20012000012001"}));
   EXPECT_THAT(run({"sea", "flow", "", "out", "f", "", "1", "2", "", "y"}),

@@ -69,7 +69,7 @@ int fill_gaps(MonthlyTable& table, const Region& region, const Options& options,
     const auto scale = scale_of_month(console, table, month);
     for (int year = table.first_year; year <= table.last_year(); ++year) {
       float& value = table.at(year, month);
-      if (is_valid(value)) continue;
+      if (is_measured_at_station(value)) continue;
       value = YMIS;
       if (!scale) continue;
       const float departure = region.departures.at(year, month);
@@ -115,11 +115,14 @@ void save_completed(Run& run, const Station& station, int estimated, Output& rep
                estimated);
 }
 
-void tell_unchanged(const MonthlyTable& table, Console& console, Output& report) {
-  console.write("(' No missing values, no new file'/1X,A)", to_largo(table.title));
+/// For a record of which no value was estimated, whether or not it has gaps.
+void tell_unchanged(const MonthlyTable& table, bool has_gaps, Console& console, Output& report) {
+  console.write("(1X,A,', no new file'/1X,A)",
+                has_gaps ? "No values estimated" : "No missing values", to_largo(table.title));
   report.write(
-      "(/19X,'Station record has no missing values; no new file made'/19X,'Title of data: ',A/"
+      "(/19X,'Station record has ',A,'; no new file made'/19X,'Title of data: ',A/"
       "T20,'Time span',2I5,' (',I4,' years)')",
+      has_gaps ? "missing values that could not be estimated" : "no missing values",
       to_largo(table.title), table.span());
 }
 
@@ -134,12 +137,13 @@ void complete(Run& run, Station& station, int number, const Region& region, cons
       Text<80>(table.title), number, station.file.name(), table.span());
 
   const int estimated = fill_gaps(table, region, options, run.console, report);
+  const auto left = std::ranges::count_if(table.values, is_missing);
   if (estimated > 0) {
     save_completed(run, station, estimated, report);
   } else {
-    tell_unchanged(table, run.console, report);
+    tell_unchanged(table, left > 0, run.console, report);
   }
-  if (const auto left = std::ranges::count_if(table.values, is_missing); left > 0) {
+  if (left > 0) {
     station.file.warn("Missing values of " + station.file.name() +
                       " that could not be estimated: " + std::to_string(left));
   }

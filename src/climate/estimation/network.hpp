@@ -13,11 +13,6 @@
 
 namespace kez::met {
 
-/// Every value of -99.8 or less counts as missing here, not only `YMIS`.
-constexpr bool is_valid(float value) {
-  return value > -99.8F;
-}
-
 /// The mean and standard deviation of each month; a month without any value has neither.
 struct Normals {
   ByMonth<std::optional<float>> means;

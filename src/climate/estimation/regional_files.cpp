@@ -32,17 +32,19 @@ ByMonth<float> averages_of(std::span<const float> departures, float factor,
   return averages;
 }
 
-void write_normals(Text<7> label, const ByMonth<std::optional<float>>& figures, Output& file) {
+/// A figure of 1000 or more does not fit its columns, and stands there as asterisks.
+void write_normals(Text<7> label, const ByMonth<std::optional<float>>& figures, DataFile& file) {
   ByMonth<std::optional<int>> thousandths;
   for (int at = 0; at < kMonths; ++at) {
     if (const auto figure = figures[at]) thousandths[at] = nint(1000 * *figure);
   }
-  if (!file.write_if_fits("(A,12I6)", label, thousandths)) {
-    fail(">> A regional mean or standard deviation does not fit the file of departures");
-  }
+  if (file.write_if_fits("(A,12I6)", label, thousandths)) return;
+  file.write_line(formatted("(A,12I6)", label, thousandths));
+  file.warn_once("Numbers too wide for their fields are written as asterisks in " +
+                 file.shown_name());
 }
 
-void write_departures(const Region& region, Output& file) {
+void write_departures(const Region& region, DataFile& file) {
   write_normals(kMeansLabel, region.normals.means, file);
   write_normals(kDeviationsLabel, region.normals.deviations, file);
   const MonthlyTable& table = region.departures;
@@ -65,7 +67,11 @@ void write_averages(const Region& region, Output& file) {
   fail(">> Data file has no means and departures in header");
 }
 
-ByMonth<std::optional<float>> parse_normals(std::string_view line) {
+ByMonth<std::optional<float>> parse_normals(std::string_view line, const DataFile& departures) {
+  if (line.find('*') != std::string_view::npos) {
+    fail(">> The header of " + departures.shown_name() +
+         " has asterisks for a regional mean or standard deviation that did not fit");
+  }
   ByMonth<float> numbers{};
   if (read(line, "(7X,12F6.3)", numbers) != ReadOutcome::done) fail_for_header();
   ByMonth<std::optional<float>> figures;
@@ -82,11 +88,11 @@ Normals read_header(DataFile& departures, Output& averages) {
   while (const auto text = departures.read_line()) {
     const Text<80> line = *text;
     if (text->starts_with(kMeansLabel)) {
-      means = parse_normals(line);
+      means = parse_normals(line, departures);
       console.write("(1X,12F6.2)", *means);
     } else if (text->starts_with(kDeviationsLabel)) {
       if (!means) break;
-      const Normals normals = {*means, parse_normals(line)};
+      const Normals normals = {*means, parse_normals(line, departures)};
       console.write("(' Std devs'/T2,12F6.2)", normals.deviations);
       return normals;
     } else {
@@ -124,7 +130,7 @@ void convert_departures(Run& run) {
   DataFile& departures = run.files.arch(1, ExistingFile{"REGIONAL DEPARTURES"});
   DataFile& averages = run.files.arch(kAveragesSlot, NewFile{"REGIONAL AVERAGES"});
   const Normals normals = read_header(departures, averages);
-  const MonthlyTable table = read_station_record(departures);
+  const MonthlyTable table = read_monthly_table(departures);
   for (int year = table.first_year; year <= table.last_year(); ++year) {
     ByMonth<int> tenths{};
     std::ranges::transform(averages_of(table.months(year), FAC, normals), tenths.begin(),

@@ -40,14 +40,18 @@ void indat(DataMatrix& data, const ClimateType& type, const Window& window) {
   type.file->rewind();
   const auto monthly = cldmr(*type.file);
   if (!monthly) fail("Sbr INDAT: Error");
+  TypedGaps typed_gaps;
   for (int month = window.latest; month >= window.earliest(); --month) {
     Text<5> label = MOX(window, month);
     label.put(5, type.initial);
     add_variable(data, label, [&](int year) {
-      return to_four_decimals(measured(monthly->table, type.file->shown_name(),
-                                       month < 1 ? year - 1 : year, calendar_month(month)));
+      const float value = measured(monthly->table, type.file->shown_name(),
+                                   month < 1 ? year - 1 : year, calendar_month(month));
+      typed_gaps.use(value, year, month);
+      return to_four_decimals(value);
     });
   }
+  typed_gaps.tell(*type.file);
 }
 
 /// What `item_of` gives for the first five years and the last five, as far as there are so many.

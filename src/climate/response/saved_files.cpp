@@ -80,7 +80,7 @@ void SavedFiles::write_coefficients(const Function& response) {
   const std::vector<float> ordered = in_plotting_order(response.coefficients);
   const int months = options_.window.months;
   coefficients_.write("(96F8.5)", std::span(ordered).first(months));
-  if (months + 1 < data_.climate_variables) {
+  if (data_.climate_variables > months) {  // a second climate type, and then the prior growth
     coefficients_.write("(96F8.5)", std::span(ordered).subspan(months));
   }
 }

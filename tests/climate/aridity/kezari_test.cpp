@@ -55,6 +55,11 @@ TEST_F(Ari, StopsWithoutTwoCommonYearsAndAtAGap) {
   EXPECT_THAT(files(), ElementsAre("gap", "late", "whole"));
   EXPECT_THAT(attempt({"ari", "", "gap", "f", "whole", ""}).errors,
               HasSubstr("File gap has no value for JAN 2002"));
+  // A gap typed as -999 is a gap too, and not a temperature of -99.9.
+  write_file("typed",
+             text_of({year_line(2001, 1, 2), year_line(2002, -999, 2), year_line(2003, 1, 2)}));
+  EXPECT_THAT(attempt({"ari", "b", "typed", "", "whole", ""}).errors,
+              HasSubstr("File typed has no value for JAN 2002"));
 }
 
 TEST(AridityIndices, AvoidDivisionByZeroOrAreUndefined) {

@@ -67,9 +67,37 @@ TEST_F(Met, LeavesMissingAndKeepsEstimatesFromBeingNegativeOnRequest) {
 
 TEST_F(Met, KeepsAStationOutOfAMonthThatItNeverHas) {
   write_file("c.1", text_of({year_line(2021, -9999, 10), year_line(2022, -9999, 30)}));
-  run({"met", "", "", "b.1", "c.1", "", ""});
+  const std::string screen = run({"met", "", "", "b.1", "c.1", "", ""});
   EXPECT_THAT(lines_from(read_file("zzzmet.dep"), "Means:", 2),
               ElementsAre(StartsWith("Means:   3000  2000"), StartsWith("Depart:  1000  1000")));
+  // Neither of its gaps can be filled, and it has no new file.
+  EXPECT_THAT(screen, HasSubstr(" No missing values, no new file\n Station B"));
+  EXPECT_THAT(screen, HasSubstr(" No values estimated, no new file\n"));
+  EXPECT_THAT(screen, HasSubstr("Missing values of c.1 that could not be estimated: 2"));
+  EXPECT_THAT(read_file("zzzmet.out"),
+              HasSubstr("Station record has missing values that could not be estimated; no new"));
+  EXPECT_THAT(files(), ElementsAre("a.z", "b.1", "c.1", "zzzmet.dep", "zzzmet.out"));
+}
+
+TEST_F(Met, WritesAsterisksForRegionalMeansOfFlowButNotForItsEstimates) {
+  // In January the stations have the means 1200 and 2500, and 2003 has the departure 0.
+  write_file("up", text_of({year_line(2001, 10000, 10000), year_line(2002, 14000, 14000),
+                            year_line(2003, -9999, 12000)}));
+  write_file("down", text_of({year_line(2001, 20000, 20000), year_line(2002, 30000, 30000),
+                              year_line(2003, 25000, 25000)}));
+  const std::string screen = run({"met", "", "", "up", "down", "", "Flow"});
+  const std::string warning =
+      " >> Numbers too wide for their fields are written as asterisks in ZZZMET.DEP\n";
+  EXPECT_EQ(occurrences(screen, warning), 1);
+  EXPECT_EQ(occurrences(read_file("zzzmet.out"), warning), 1);
+  EXPECT_THAT(lines_from(read_file("zzzmet.dep"), "Means:", 1),
+              ElementsAre("Means: " + std::string(72, '*')));
+  EXPECT_THAT(lines_from(read_file("uq"), "2003", 1), ElementsAre(year_line(2003, 12000, 12000)));
+
+  const Transcript conversion = attempt({"met", "", "3", "c", "", "zzzmet.dep", "averages"});
+  EXPECT_EQ(conversion.status, 1);
+  EXPECT_THAT(conversion.errors, HasSubstr(">> The header of zzzmet.dep has asterisks for a "
+                                           "regional mean or standard deviation that did not fit"));
 }
 
 TEST_F(Met, NeverReplacesAStationByAnother) {

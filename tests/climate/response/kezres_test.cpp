@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -112,6 +113,35 @@ TEST_F(Res, SavesTheSecondRegressionEarliestMonthFirst) {
   }
   run({"vfy", "", "zzzres", "", "", "1761", "1888", "1889", "2016", ""});
   EXPECT_THAT(line_with(read_file("zzzvfy.out"), "Reduction of error"), HasSubstr("0.5679"));
+}
+
+TEST_F(Res, SavesTheCoefficientsOfBothTypesForAWindowOfOneMonth) {
+  // February's heat is the second wave, with r = 5.8 / root(113.4); its rain, the fifth, has r = 0.
+  run(answers("", "rain", {"1761", "2016", "0", "2", "1", "", "100", "", "", "N"}));
+  ASSERT_EQ(lines_of(read_file("zzzres.coe")).size(), 5U);
+  const Lines coefficients = lines_from(read_file("zzzres.coe"), "1761", 5);
+  EXPECT_EQ(coefficients[1], "   FEB T");
+  EXPECT_EQ(coefficients[2], "   FEB P");
+  EXPECT_NEAR(std::stod(coefficients[3]), 5.8 / std::sqrt(113.4), 2e-5);
+  EXPECT_THAT(coefficients[4], testing::MatchesRegex("[ -]0\\.00000"));
+}
+
+TEST_F(Res, KeepsAFieldOf999AsADepartureAndSaysSo) {
+  // The window runs from December to February. January 1760 lies before the years, and March 1800
+  // outside the window; December 1762 comes first in the file of the fields that are used.
+  write_climate("departures", [](int year, int month) {
+    const std::pair<int, int> typed[] = {{1760, 1}, {1800, 3}, {1950, 2}, {1762, 12}};
+    return std::ranges::count(typed, std::pair(year, month)) > 0 ? -999 : 10 * wave(month, year);
+  });
+  const std::string screen =
+      run(answers("", "departures", {"1761", "2016", "0", "2", "3", "100", "", "N", "N"}));
+  const std::string warning =
+      " >> File departures has -999 for DEC 1762, which is taken as the value -99.9, not as "
+      "missing\n";
+  const std::string report = read_file("zzzres.out");
+  EXPECT_EQ(occurrences(screen, warning), 1);
+  EXPECT_EQ(occurrences(report, warning), 1);
+  EXPECT_THAT(line_with(report, "DECpP"), HasSubstr("  -99.900"));
 }
 
 TEST_F(Res, AsksAgainAndMovesTheYearsToFitTheData) {
