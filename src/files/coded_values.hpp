@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "files/data_file.hpp"
+#include "files/series.hpp"
+
+// The codes that stand in a series where a value was not measured: that of an absent ring (below
+// `FEHL`) and that of a missing month (`YMIS`). A Measurement file has a field of -999 for an absent
+// ring, which its reader keeps as -9.99 or -0.999 mm.
+
+namespace kez {
+
+/// The absent-ring code as a Compact file gives it.
+inline constexpr float kAbsentRingCode = -999.0F;
+
+/// Whether a value of a series from `file` is the code of an absent ring.
+bool is_absent_ring(const DataFile& file, float value);
+
+/// What a program that computes with the codes as with measurements tells its user: which codes
+/// entered the figures, in how many series, and the first of them.
+class CodeWatch {
+ public:
+  /// Looks through the values of `series` that enter the figures.
+  void note(const DataFile& file, const Series& series);
+
+  /// A line for each code that was found, once in the run; nothing when there was none.
+  void say(const DataFile& file) const;
+
+ private:
+  struct Holders {
+    std::string first;  ///< as the user knows the series
+    int series = 0;
+
+    void add(const Series& holder);
+    std::string line(std::string_view code) const;
+  };
+
+  Holders absent_rings_;
+  Holders missing_months_;
+};
+
+}  // namespace kez
