@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "files/data_file.hpp"
 #include "files/series.hpp"
@@ -21,18 +24,20 @@ bool is_absent_ring(const DataFile& file, float value);
 /// entered the figures, in how many series, and the first of them.
 class CodeWatch {
  public:
-  /// Looks through the values of `series` that enter the figures.
+  /// Looks through the values of `series` that enter the figures. A series that is read again
+  /// counts once.
   void note(const DataFile& file, const Series& series);
 
-  /// A line for each code that was found, once in the run; nothing when there was none.
-  void say(const DataFile& file) const;
+  /// A line for each code that was found, once in the run; nothing when there was none. Returns
+  /// whether there was one.
+  bool say(const DataFile& file) const;
 
  private:
   struct Holders {
-    std::string first;  ///< as the user knows the series
-    int series = 0;
+    std::set<std::tuple<const DataFile*, std::string, int>> series;  ///< file, title, first year
+    std::string first;  ///< as the user knows it
 
-    void add(const Series& holder);
+    void add(const DataFile& file, const Series& holder);
     std::string line(std::string_view code) const;
   };
 
