@@ -9,8 +9,8 @@
 #include "files/series.hpp"
 
 // The codes that stand in a series where a value was not measured: that of an absent ring (below
-// `FEHL`) and that of a missing month (`YMIS`). A Measurement file has a field of -999 for an absent
-// ring, which its reader keeps as -9.99 or -0.999 mm.
+// `FEHL`) and that of a missing month (`YMIS`). A Measurement file has a field of -999 for an
+// absent ring, which its reader keeps as -9.99 or -0.999 mm.
 
 namespace kez {
 
@@ -35,7 +35,7 @@ class CodeWatch {
  private:
   struct Holders {
     std::set<std::tuple<const DataFile*, std::string, int>> series;  ///< file, title, first year
-    std::string first;  ///< as the user knows it
+    std::string first;                                               ///< as the user knows it
 
     void add(const DataFile& file, const Series& holder);
     std::string line(std::string_view code) const;

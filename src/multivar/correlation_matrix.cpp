@@ -88,7 +88,7 @@ std::optional<Request> ask_request(Console& console, int most_years) {
 
 /// The part within the interval of the next series that covers it. Every series read is listed.
 std::optional<Series> next_covering(DataFile& file, YearSpan interval, int number,
-                                   CodeWatch& codes) {
+                                    CodeWatch& codes) {
   while (const auto series = datol(file)) {
     file.console().write("(I8,2X,A,3I6)", number, series->identifier(), series->span());
     if (series->span().covers(interval)) {
@@ -178,7 +178,8 @@ class MatrixWriter {
   }
 
   void correlate_with(DataFile& second) {
-    while (const auto series = next_covering(second, request_.interval, length(rows_) + 1, out_.codes)) {
+    while (const auto series =
+               next_covering(second, request_.interval, length(rows_) + 1, out_.codes)) {
       const Row& row = rows_.emplace_back(Row{series->title, correlations_with(series->values)});
       if (out_.table != nullptr) out_.table->write("(A,96('\t',F6.3))", row.name, row.correlations);
     }

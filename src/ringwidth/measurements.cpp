@@ -14,8 +14,7 @@ constexpr float kAbsentRing = -0.006F;
 
 std::string absent_fields_line(int fields, int series) {
   return std::to_string(fields) + (fields == 1 ? " ring" : " rings") + " of -999, in " +
-         std::to_string(series) + " series, " + (fields == 1 ? "was" : "were") +
-         " taken as absent";
+         std::to_string(series) + " series, " + (fields == 1 ? "was" : "were") + " taken as absent";
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class RingSource {
   int series_with_absent_fields_ = 0;
 };
 
-/// Gives each field of -999 of a Measurement file the absent-ring code; returns how many there were.
+/// Gives each field of -999 of a Measurement file the absent-ring code; returns how many there
+/// were.
 int code_absent_fields(const DataFile& file, Series& series);
 
 /// Gives every absent-ring code the value with which it enters the computations, just below zero.

@@ -67,8 +67,8 @@ TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
 }
 
 TEST(Measurement, KeepsAFieldOfMinus999AndKnowsItInEitherPrecision) {
-  const Reading reading = reading_of({"A       1950   100  -999  -998   999",
-                                      "B       1950  1000  -999  -998 -9990 -9999"});
+  const Reading reading = reading_of(
+      {"A       1950   100  -999  -998   999", "B       1950  1000  -999  -998 -9990 -9999"});
   ASSERT_THAT(reading.series, ElementsAre(IsSeries("A", 1950, {1, -9.99F, -9.98F}),
                                           IsSeries("B", 1950, {1, -0.999F, -0.998F, -9.99F})));
   const auto coded = [](const Series& series) {

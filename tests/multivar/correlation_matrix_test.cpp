@@ -47,12 +47,14 @@ TEST_F(Mat, CorrelatesAllPairsOfOneFileForEachInterval) {
 }
 
 TEST_F(Mat, SaysOnceThatAMissingMonthInItsIntervalsEntersTheFigures) {
-  write_file("one", compact_text({kRise, {"EARLY", 1900, {YMIS, 1, 2, 3, 5}},
-                                  {"GAP", 1901, {1, YMIS, 3, 4}}}));
+  write_file(
+      "one",
+      compact_text({kRise, {"EARLY", 1900, {YMIS, 1, 2, 3, 5}}, {"GAP", 1901, {1, YMIS, 3, 4}}}));
   const std::string screen =
       run({"mat", "", "one", "", "Title", "", "1901", "1904", "", "1901", "1903", "", ""});
   const std::string said =
-      " >> The missing-month code -999.9 enters the figures as a measurement: Series GAP holds it\n";
+      " >> The missing-month code -999.9 enters the figures as a measurement: Series GAP holds "
+      "it\n";
   EXPECT_EQ(occurrences(screen, said), 1);
   EXPECT_EQ(occurrences(read_file("zzzmat.out"), said), 1);
 }

@@ -27,8 +27,9 @@ TEST_F(Dhl, SplitsAtAMeanThatAFieldOfMinus999EntersAndSaysSo) {
   const float mean = (1 + 2 - 9.99F) / 3;  // -2.33
   EXPECT_THAT(series[0].values, ElementsAre(1, 2, FloatEq(mean)));
   EXPECT_THAT(series[1].values, ElementsAre(FloatEq(mean), FloatEq(mean), FloatEq(-9.99F)));
-  EXPECT_EQ(occurrences(screen, " >> The absent-ring code -999 enters the figures as a measurement: "
-                                "Series A holds it\n"),
+  EXPECT_EQ(occurrences(screen,
+                        " >> The absent-ring code -999 enters the figures as a measurement: "
+                        "Series A holds it\n"),
             1);
 }
 

@@ -1,8 +1,8 @@
 #include "files/measurement.hpp"
 #include "generator/synthetic_site.hpp"
 #include "numeric/correlation.hpp"
-#include "support/dialogue.hpp"
 #include "support/compact_text.hpp"
+#include "support/dialogue.hpp"
 #include "support/read_back.hpp"
 
 namespace kez::test {
@@ -130,7 +130,8 @@ TEST_F(Crn, TakesAFieldOfMinus999AsAnAbsentRingInEitherPrecision) {
     const std::string screen = run(answers);
     std::vector<float> expected(10, 1.5F);
     expected[5] = 0.997F;
-    EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values, Pointwise(FloatNear(1e-6F), expected));
+    EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
+                Pointwise(FloatNear(1e-6F), expected));
     const std::string said = " >> 1 ring of -999, in 1 series, was taken as absent";
     const int times = format.empty() ? 0 : 1;
     EXPECT_EQ(occurrences(screen, said), times);
