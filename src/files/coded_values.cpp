@@ -13,10 +13,11 @@ bool is_absent_ring(const DataFile& file, float value) {
   return value < FEHL && !is_missing(value);
 }
 
-void CodeWatch::note(const DataFile& file, const Series& series) {
+void CodeWatch::note(const DataFile& file, const Series& series, YearSpan used) {
+  const std::span<const float> values = series.within(used);
   const auto is_absent = [&file](float value) { return is_absent_ring(file, value); };
-  if (std::ranges::any_of(series.values, is_absent)) absent_rings_.add(file, series);
-  if (std::ranges::any_of(series.values, is_missing)) missing_months_.add(file, series);
+  if (std::ranges::any_of(values, is_absent)) absent_rings_.add(file, series);
+  if (std::ranges::any_of(values, is_missing)) missing_months_.add(file, series);
 }
 
 bool CodeWatch::say(const DataFile& file) const {

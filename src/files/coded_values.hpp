@@ -24,9 +24,12 @@ bool is_absent_ring(const DataFile& file, float value);
 /// entered the figures, in how many series, and the first of them.
 class CodeWatch {
  public:
-  /// Looks through the values of `series` that enter the figures. A series that is read again
-  /// counts once.
-  void note(const DataFile& file, const Series& series);
+  /// Looks through the values of `series` in the years `used`, which enter the figures. A series
+  /// that is read again counts once.
+  void note(const DataFile& file, const Series& series, YearSpan used);
+
+  /// The same for all its years.
+  void note(const DataFile& file, const Series& series) { note(file, series, series.span()); }
 
   /// A line for each code that was found, once in the run; nothing when there was none. Returns
   /// whether there was one.

@@ -92,9 +92,8 @@ std::optional<Series> next_covering(DataFile& file, YearSpan interval, int numbe
   while (const auto series = datol(file)) {
     file.console().write("(I8,2X,A,3I6)", number, series->identifier(), series->span());
     if (series->span().covers(interval)) {
-      Series part = series->part(interval);
-      codes.note(file, part);
-      return part;
+      codes.note(file, *series, interval);
+      return series->part(interval);
     }
     file.console().write("('+<Short>')");
   }

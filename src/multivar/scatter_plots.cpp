@@ -205,8 +205,8 @@ void kezsca(Run& run) {
              data.QFMT == DataFormat::spreadsheet ? table.cols2() : choose_two_series(data)) {
     const YearSpan common = overlap(vectors->x.span(), vectors->y.span());
     if (data.QFMT != DataFormat::spreadsheet) {
-      codes.note(data, vectors->x.part(common));
-      codes.note(data, vectors->y.part(common));
+      codes.note(data, vectors->x, common);
+      codes.note(data, vectors->y, common);
     }
     show_fit(run.console, *vectors, common);
     const std::string typed = geta(run.console, "$|TITLE FOR THIS PLOT (= Same title)", 80);

@@ -59,7 +59,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
       continue;
     }
     used.push_back(series->part(window.whole()));
-    codes.note(data, used.back());
+    codes.note(data, *series, window.whole());
     const float before = mean_of(series->within(window.before));
     const float after = mean_of(series->within(window.after));
     const std::string line = formatted("(I8,2X,A,2F10.3,F10.2)", length(used), series->identifier(),

@@ -19,9 +19,10 @@ TEST_F(CodeWatchTest, NamesEachCodeItsFirstSeriesAndHowManyHoldIt) {
   const DataFile& months = script.data("", DataFormat::compact, 2);
   CodeWatch codes;
   codes.note(rings, {"SOUND", 1950, {0, 1.5F, -0.5F, -9.98F}});
-  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});   // a field of -999 in hundredths
-  codes.note(rings, {"OAK02", 1950, {-0.999F, 1}});  // and in thousandths
-  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});   // read again
+  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});                // a field of -999 in hundredths
+  codes.note(rings, {"OAK02", 1950, {-0.999F, 1}});               // and in thousandths
+  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});                // read again
+  codes.note(rings, {"OAK03", 1950, {1, -9.99F}}, {1940, 1950});  // its code is not used
   codes.note(months, {"RAIN", 1950, {12, YMIS}});
   codes.note(months, {"KEPT", 1950, {-9.99F}});  // only a Measurement field of -999 is the code
   codes.note(months, {"CODED", 1950, {-600}});

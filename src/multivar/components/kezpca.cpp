@@ -135,7 +135,7 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
       continue;
     }
     sample.series.push_back(series->part(wanted.span));
-    codes.note(data, sample.series.back());
+    codes.note(data, *series, wanted.span);
     sample.short_identifiers.push_back(short_identifier(*series, mask));
     out.short_identifiers.write_line(sample.short_identifiers.back());
     console.write("('+',80A/)", std::vector<char>(progress_marks(number), 'o'));
