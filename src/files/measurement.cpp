@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kEndOfHundredths = 999;
 constexpr int kEndOfThousandths = -9999;
+constexpr float kHundredthsToThousandths = 0.1F;
+
+/// A field of -999, read as hundredths.
+constexpr float kAbsentAsHundredths = -9.99F;
 
 /// Earlier years need a fifth column, and take the last of the identifier for their sign.
 constexpr int kEarliestShortYear = -999;
@@ -140,7 +144,7 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
       const float value = line->values[field];
       if (is_marker(value, kEndOfThousandths)) {
         note_widths_after_end(file, reader.series, *line, field, fields);
-        for (float& measured : values) measured *= 0.1F;
+        for (float& measured : values) measured *= kHundredthsToThousandths;
         return std::move(reader.series);
       }
       if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
@@ -154,6 +158,10 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
     }
   }
   return std::nullopt;
+}
+
+bool is_absent_field(float value) {
+  return value == kAbsentAsHundredths || value == kAbsentAsHundredths * kHundredthsToThousandths;
 }
 
 }  // namespace kez

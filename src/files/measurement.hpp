@@ -24,4 +24,8 @@ struct ReadMeasurements {};
 /// A 999 is a measurement when the series runs on from it, without a break, to a -9999.
 std::optional<Series> trrw(DataFile& file, ReadMeasurements mode);
 
+/// Whether a value read from a Measurement file is what a field of -999, the code of an absent
+/// ring, gives in either precision: -9.99 or -0.999 mm. The reader keeps it as it is.
+bool is_absent_field(float value);
+
 }  // namespace kez

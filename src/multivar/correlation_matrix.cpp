@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "multivar/programs.hpp"
@@ -86,10 +87,14 @@ std::optional<Request> ask_request(Console& console, int most_years) {
 }
 
 /// The part within the interval of the next series that covers it. Every series read is listed.
-std::optional<Series> next_covering(DataFile& file, YearSpan interval, int number) {
+std::optional<Series> next_covering(DataFile& file, YearSpan interval, int number,
+                                    CodeWatch& codes) {
   while (const auto series = datol(file)) {
     file.console().write("(I8,2X,A,3I6)", number, series->identifier(), series->span());
-    if (series->span().covers(interval)) return series->part(interval);
+    if (series->span().covers(interval)) {
+      codes.note(file, *series, interval);
+      return series->part(interval);
+    }
     file.console().write("('+<Short>')");
   }
   return std::nullopt;
@@ -103,10 +108,10 @@ struct Columns {
   int count() const { return length(names); }
 };
 
-Columns read_columns(DataFile& file, YearSpan interval, int most) {
+Columns read_columns(DataFile& file, YearSpan interval, int most, CodeWatch& codes) {
   Columns found;
   while (found.count() < most) {
-    auto series = next_covering(file, interval, found.count() + 1);
+    auto series = next_covering(file, interval, found.count() + 1, codes);
     if (!series) break;
     found.names.emplace_back(series->title);
     found.values.push_back(std::move(series->values));
@@ -145,6 +150,7 @@ struct Destination {
   Output& report;
   Output* table;  ///< null when none is wanted
   Pages pages;
+  CodeWatch codes;
 };
 
 /// Computes and prints the matrix of one interval.
@@ -171,7 +177,8 @@ class MatrixWriter {
   }
 
   void correlate_with(DataFile& second) {
-    while (const auto series = next_covering(second, request_.interval, length(rows_) + 1)) {
+    while (const auto series =
+               next_covering(second, request_.interval, length(rows_) + 1, out_.codes)) {
       const Row& row = rows_.emplace_back(Row{series->title, correlations_with(series->values)});
       if (out_.table != nullptr) out_.table->write("(A,96('\t',F6.3))", row.name, row.correlations);
     }
@@ -278,7 +285,7 @@ void matriz(Run& run, DataFile& first, DataFile& second, Capacity capacity) {
     const YearSpan interval = request->interval;
     first.rewind();
     second.rewind();
-    const Columns found = read_columns(first, interval, capacity.series);
+    const Columns found = read_columns(first, interval, capacity.series, out.codes);
     if (found.count() == 0) {
       bell(console);
       console.write("(' Matrix cannot be computed')");
@@ -291,6 +298,7 @@ void matriz(Run& run, DataFile& first, DataFile& second, Capacity capacity) {
         "' Another matrix, same data, new interval')",
         found.count(), interval.years(), interval.first, interval.last);
   }
+  out.codes.say(first);
   out.report.write("(1X,131('-'))");
   if (out.table != nullptr) console.write("(/' Table is .DAT')");
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/coded_values.hpp"
 #include "files/format_detection.hpp"
 #include "files/row_format.hpp"
 #include "files/series_reader.hpp"
@@ -199,9 +200,14 @@ void kezsca(Run& run) {
   Pages pages{run.header};
   std::string title;
   Symbols symbols;
+  CodeWatch codes;
   while (const auto vectors =
              data.QFMT == DataFormat::spreadsheet ? table.cols2() : choose_two_series(data)) {
     const YearSpan common = overlap(vectors->x.span(), vectors->y.span());
+    if (data.QFMT != DataFormat::spreadsheet) {
+      codes.note(data, vectors->x, common);
+      codes.note(data, vectors->y, common);
+    }
     show_fit(run.console, *vectors, common);
     const std::string typed = geta(run.console, "$|TITLE FOR THIS PLOT (= Same title)", 80);
     if (!typed.starts_with('=')) title = typed;
@@ -217,6 +223,7 @@ void kezsca(Run& run) {
             .symbols = symbols},
            pages, report);
   }
+  codes.say(data);
   run.files.echoes_titles = true;
 }
 

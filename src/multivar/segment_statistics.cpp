@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "multivar/programs.hpp"
 #include "numeric/segments.hpp"
@@ -110,13 +111,16 @@ void keztsa(Run& run) {
   }
 
   Describer describer(run.console, report, table);
+  CodeWatch codes;
   for (int number = 1; const auto series = datol(data); ++number) {
+    codes.note(data, *series);
     run.console.write("(I6,2X,A,3I6,' years')", number, series->identifier(), series->span());
     if (number % kSeriesToAHeading == 1) write_statistics_heading(report);
     describer.describe_whole(*series, number);
     if (segments && segments->years < series->years())
       describer.describe_segments(*series, *segments);
   }
+  codes.say(data);
 }
 
 }  // namespace kez

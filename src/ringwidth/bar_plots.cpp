@@ -1,5 +1,6 @@
 // BAR: letter-bar plots of ring-width series, one to a page or ten side by side.
 
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/spline.hpp"
 #include "numeric/transforms.hpp"
@@ -30,10 +31,14 @@ class Chooser {
       if (answer_ != 'A') {
         answer_ = ask_letter(console_, "MAKE BAR PLOT?   Yes, All, <No>, Skip, Quit");
       }
-      if (is_one_of(answer_, "YA")) return series;
+      if (is_one_of(answer_, "YA")) {
+        codes_.note(data_, *series);
+        return series;
+      }
       if (answer_ == 'Q') break;
       if (answer_ == 'S') skip_target_ = geti(console_, "Skip to what sequence number");
     }
+    codes_.say(data_);
     return std::nullopt;
   }
 
@@ -43,6 +48,7 @@ class Chooser {
   int sequence_ = 0;
   int skip_target_ = 0;
   char answer_ = ' ';
+  CodeWatch codes_;
 };
 
 Series standardised_indices(Console& console, Series series) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
@@ -80,6 +81,7 @@ int ask_positive(Console& console, std::string_view prompt, int otherwise) {
 std::vector<Series> read_trees(DataFile& data, int longest, Output& report) {
   Console& console = data.console();
   std::vector<Series> trees;
+  CodeWatch codes;
   while (auto tree = datol(data)) {
     if (tree->first_year < 1 || tree->first_year > longest) {
       data.warn(named(*tree) + " begins at age " + std::to_string(tree->first_year) +
@@ -89,11 +91,13 @@ std::vector<Series> read_trees(DataFile& data, int longest, Output& report) {
     const bool cut = tree->last_year() > longest;
     if (cut) console.write("(' Max age',I6,' years, cut to',I6)", tree->years(), longest);
     const Series& kept = trees.emplace_back(tree->part({1, longest}));
+    codes.note(data, kept);
     const std::string line = formatted("(I4,2X,A,' age',I5,' to',2I5,' rings')", length(trees),
                                        kept.identifier(), kept.span());
     console.write_line(line);
     report.write("(A,1X,A)", line, cut ? 'R' : ' ');
   }
+  codes.say(data);
   data.close();
   return trees;
 }

@@ -1,5 +1,6 @@
 // DHL: divides every series at its mean into a high and a low one.
 
+#include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
@@ -17,7 +18,9 @@ void kezdhl(Run& run) {
   DataFile& data = run.files.arch(1, ExistingData{"TIME SERIES to be SPLIT"});
   DataFile& split = run.files.arch(2, NewFile{"SPLIT SERIES"});
   split.write("('Departures positive, negative  ',A)", run.header.QSTAMP);
+  CodeWatch codes;
   for (int number = 1; const auto series = datol(data); ++number) {
+    codes.note(data, *series);
     run.console.write("(I6,1X,A,3I6)", number, Text<12>(series->title), series->span());
     const float mean = mean_of(series->values);
     Series high = {"Pos " + series->title, series->first_year};
@@ -29,6 +32,7 @@ void kezdhl(Run& run) {
     datw(high, split);
     datw(low, split);
   }
+  codes.say(data);
 }
 
 }  // namespace kez

@@ -1,5 +1,6 @@
 // IMP: compares the growth of trees before and after a dated event.
 
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
 #include "ringwidth/programs.hpp"
@@ -49,6 +50,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
   console.write(kHeading, "    Num");
   report.write(kHeading, "     Num");
   std::vector<Series> used;
+  CodeWatch codes;
   while (const auto series = datol(data)) {
     const auto label = std::tuple(series->identifier(), series->first_year, series->last_year());
     if (!series->span().covers(window.whole())) {
@@ -57,6 +59,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
       continue;
     }
     used.push_back(series->part(window.whole()));
+    codes.note(data, *series, window.whole());
     const float before = mean_of(series->within(window.before));
     const float after = mean_of(series->within(window.after));
     const std::string line = formatted("(I8,2X,A,2F10.3,F10.2)", length(used), series->identifier(),
@@ -64,6 +67,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
     console.write_line(line);
     report.write_line(line);
   }
+  codes.say(data);
   return used;
 }
 

@@ -1,5 +1,6 @@
 // COV: the coefficient of variation of a chronology in each year.
 
+#include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/series_reader.hpp"
 #include "platform/stop.hpp"
@@ -24,6 +25,10 @@ void kezcov(Run& run) {
   DataFile& result_file = run.files.arch(3, NewFile{"COEFFICIENTS OF VARIATION"});
   const Series deviations = first_series(deviation_file, "standard deviations");
   const Series chronology = first_series(chronology_file, "chronologies");
+  CodeWatch codes;
+  codes.note(deviation_file, deviations);
+  codes.note(chronology_file, chronology);
+  codes.say(chronology_file);
   console.write(
       "(/' Chronology:  ',A/' Std dev:     ',A/T20,'First years',2I8/T20,'No of years',2I8)",
       chronology.identifier(), deviations.identifier(), chronology.first_year,

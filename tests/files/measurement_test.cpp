@@ -66,6 +66,20 @@ TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
   }
 }
 
+TEST(Measurement, KeepsAFieldOfMinus999AndKnowsItInEitherPrecision) {
+  const Reading reading = reading_of(
+      {"A       1950   100  -999  -998   999", "B       1950  1000  -999  -998 -9990 -9999"});
+  ASSERT_THAT(reading.series, ElementsAre(IsSeries("A", 1950, {1, -9.99F, -9.98F}),
+                                          IsSeries("B", 1950, {1, -0.999F, -0.998F, -9.99F})));
+  const auto coded = [](const Series& series) {
+    std::vector<bool> found;
+    for (const float value : series.values) found.push_back(is_absent_field(value));
+    return found;
+  };
+  EXPECT_THAT(coded(reading.series[0]), ElementsAre(false, true, false));
+  EXPECT_THAT(coded(reading.series[1]), ElementsAre(false, true, false, false));  // -9990 is not
+}
+
 TEST(Measurement, WarnsOfWrongYearsAndOfSeriesThatAreLeftOut) {
   const Reading reading = reading_of({"A       1959   100   777", "", "B       1980   200   999",
                                       "C       1950   999", "D       1959   100"});

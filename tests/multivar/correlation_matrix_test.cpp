@@ -1,3 +1,4 @@
+#include "files/monthly_table.hpp"
 #include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 
@@ -43,6 +44,19 @@ TEST_F(Mat, CorrelatesAllPairsOfOneFileForEachInterval) {
             text_of({"Ident\tRISING0\tFALL   \tZIGZAG \t", "  1\t 1.000\t-1.000\t 0.800\t",
                      "  2\t-1.000\t 1.000\t-0.800\t", "  3\t 0.800\t-0.800\t 1.000\t",
                      "Ident\tFALL   \t", "  1\t 1.000\t"}));
+}
+
+TEST_F(Mat, SaysOnceThatAMissingMonthInItsIntervalsEntersTheFigures) {
+  write_file(
+      "one",
+      compact_text({kRise, {"EARLY", 1900, {YMIS, 1, 2, 3, 5}}, {"GAP", 1901, {1, YMIS, 3, 4}}}));
+  const std::string screen =
+      run({"mat", "", "one", "", "Title", "", "1901", "1904", "", "1901", "1903", "", ""});
+  const std::string said =
+      " >> The missing-month code -999.9 enters the figures as a measurement: Series GAP holds "
+      "it\n";
+  EXPECT_EQ(occurrences(screen, said), 1);
+  EXPECT_EQ(occurrences(read_file("zzzmat.out"), said), 1);
 }
 
 TEST_F(Mat, GivesEachFifteenColumnsAPageWithAllRowsOfTheSecondFile) {

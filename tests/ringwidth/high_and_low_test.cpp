@@ -6,6 +6,7 @@ namespace kez::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using Dhl = Dialogue;
 
 TEST_F(Dhl, SplitsAtTheMean) {
@@ -16,6 +17,20 @@ TEST_F(Dhl, SplitsAtTheMean) {
   EXPECT_EQ(series[0].title + ", " + series[1].title, "Pos A, Neg A");
   EXPECT_THAT(series[0].values, ElementsAre(2, 2, 3));
   EXPECT_THAT(series[1].values, ElementsAre(1, 2, 2));
+}
+
+TEST_F(Dhl, SplitsAtAMeanThatAFieldOfMinus999EntersAndSaysSo) {
+  write_file("in", "A       1900   100   200  -999   999\n");
+  const std::string screen = run({"dhl", "in", "M", "out"});
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 2U);
+  const float mean = (1 + 2 - 9.99F) / 3;  // -2.33
+  EXPECT_THAT(series[0].values, ElementsAre(1, 2, FloatEq(mean)));
+  EXPECT_THAT(series[1].values, ElementsAre(FloatEq(mean), FloatEq(mean), FloatEq(-9.99F)));
+  EXPECT_EQ(occurrences(screen,
+                        " >> The absent-ring code -999 enters the figures as a measurement: "
+                        "Series A holds it\n"),
+            1);
 }
 
 }  // namespace

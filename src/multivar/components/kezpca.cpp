@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "multivar/components/results.hpp"
@@ -121,6 +122,7 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
   write_heading(run.header, data, wanted.span, mask, out);
 
   Sample sample;
+  CodeWatch codes;
   int in_file = 0;
   for (; series; series = datol(data)) {
     ++in_file;
@@ -133,11 +135,13 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
       continue;
     }
     sample.series.push_back(series->part(wanted.span));
+    codes.note(data, *series, wanted.span);
     sample.short_identifiers.push_back(short_identifier(*series, mask));
     out.short_identifiers.write_line(sample.short_identifiers.back());
     console.write("('+',80A/)", std::vector<char>(progress_marks(number), 'o'));
     describe(console, *series, number, wanted.span, out.report);
   }
+  if (codes.say(data)) console.write_line();  // for the marks that follow, which would go over it
   out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file,
                    length(sample.series));
   if (sample.series.empty()) fail(">> No series varies over the interval");

@@ -62,7 +62,8 @@ Series residuals_of(Series series, Outputs& outputs) {
 Contributions take_series(DataFile& data, const Options& options, Outputs& outputs) {
   Console& console = data.console();
   Contributions taken;
-  for (int NSER = 1; auto series = next_series(data, NSER - 1); ++NSER) {
+  RingSource source(data);
+  for (int NSER = 1; auto series = source.next(); ++NSER) {
     replace_absent_codes(*series);
     console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->span());
     outputs.describe_measurements(NSER, *series);

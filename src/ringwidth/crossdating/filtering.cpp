@@ -95,7 +95,8 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
 
 Collection read_dated(DataFile& file, const Options& options) {
   Collection collection;
-  while (auto series = next_series(file, length(collection.series))) {
+  RingSource source(file);
+  while (auto series = source.next()) {
     add_dated(file.console(), std::move(*series), options, collection);
   }
   return collection;
@@ -103,7 +104,8 @@ Collection read_dated(DataFile& file, const Options& options) {
 
 std::vector<Series> read_undated(DataFile& file, const Options& options) {
   std::vector<Series> undated;
-  while (auto series = next_series(file, length(undated))) {
+  RingSource source(file);
+  while (auto series = source.next()) {
     replace_absent_codes(*series);
     detrend(file.console(), *series, options);
     undated.push_back(to_four_decimals(filtered_form(file.console(), *series, options)));

@@ -15,6 +15,7 @@
 #include "ringwidth/crossdating/title_page.hpp"
 #include "ringwidth/crossdating/undated.hpp"
 #include "ringwidth/letter_bars.hpp"
+#include "ringwidth/measurements.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/vertical_listing.hpp"
 #include "shell/decade_table.hpp"
@@ -59,7 +60,8 @@ void show_master(Console& console, const Master& master, const Series& dating_se
 }
 
 void list_next_measurements(DataFile& dated_file, Output& listing) {
-  if (const auto series = datol(dated_file)) {
+  if (auto series = datol(dated_file)) {
+    code_absent_fields(dated_file, *series);
     cronh(series->identifier().str() + " Ring measurements", series->first_year, series->values, {},
           2, listing);
   }

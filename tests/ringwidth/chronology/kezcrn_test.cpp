@@ -1,3 +1,4 @@
+#include "files/measurement.hpp"
 #include "generator/synthetic_site.hpp"
 #include "numeric/correlation.hpp"
 #include "support/compact_text.hpp"
@@ -113,6 +114,41 @@ TEST_F(Crn, EveryOptionReachesTheReportAndTheFiles) {
   EXPECT_EQ(occurrences(report, "      Var stab"), 2);
   EXPECT_EQ(occurrences(report, "20-year means of MEASUREMENTS"), 4);
   EXPECT_THAT(report, HasSubstr("  Year  Value  No Ab"));
+}
+
+TEST_F(Crn, TakesAFieldOfMinus999AsAnAbsentRingInEitherPrecision) {
+  // Without detrending the chronology is the yearly mean, an absent ring entering as -0.006:
+  // 1905 has (-0.006 + 2) / 2 = 0.997, every other year (1 + 2) / 2 = 1.5.
+  Series coded = constant("A", {1900, 1909}, 1);
+  coded.at(1905) = -999;
+  const Series other = constant("B", {1900, 1909}, 2);
+  const auto in_measurements = [&](float field, Precision precision) {
+    Series series = coded;
+    series.at(1905) = field;
+    TextFile file;
+    for (const Series& each : {series, other}) trrw(each, precision, file);
+    return std::pair{text_of(lines_of(file)), "M"};
+  };
+  const std::pair<std::string, std::string> files_of_the_site[] = {
+      {compact_text({coded, other}), ""},  // Compact needs no answer
+      in_measurements(-9.99F, Precision::hundredths),
+      in_measurements(-0.999F, Precision::thousandths)};
+  for (const auto& [text, format] : files_of_the_site) {
+    write_file("site.rwl", text);
+    Lines answers = {"crn", "abc", "site.rwl", format, "Test site", "1", "-1", "3", "a", ""};
+    if (format.empty()) answers.erase(answers.begin() + 3);
+    const std::string screen = run(answers);
+    std::vector<float> expected(10, 1.5F);
+    expected[5] = 0.997F;
+    EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
+                Pointwise(FloatNear(1e-6F), expected));
+    const std::string said = " >> 1 ring of -999, in 1 series, was taken as absent";
+    const int times = format.empty() ? 0 : 1;
+    EXPECT_EQ(occurrences(screen, said), times);
+    EXPECT_EQ(occurrences(read_file("abccrn.out"), said), times);
+    std::remove("abccrn.out");
+    std::remove("abccrn.dat");
+  }
 }
 
 TEST_F(Crn, SaysWhereItsLimitsAreReached) {

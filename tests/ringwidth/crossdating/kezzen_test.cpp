@@ -77,6 +77,20 @@ TEST_F(Zen, FindsTheFaultsOfTheExampleSiteAndDatesItsBeam) {
   EXPECT_GE(pages, 8);
 }
 
+TEST_F(Zen, TakesAFieldOfMinus999AsAnAbsentRing) {
+  synthetic::ExampleSite site = synthetic::make_example_site();
+  for (Series& series : site.dated) {
+    if (series.title == site.with_absent) series.at(site.absent_year) = -9.99F;  // written -999
+  }
+  const std::string report = check(site.dated);
+  EXPECT_EQ(line_with(report, " absent rings:"),
+            formatted("(1X,A8,'    1 absent rings:',T30,I6)", Text<8>(site.with_absent),
+                      site.absent_year));
+  for (const std::string& text : {screen, report}) {
+    EXPECT_EQ(occurrences(text, " >> 1 ring of -999, in 1 series, was taken as absent"), 1);
+  }
+}
+
 TEST_F(Zen, SegmentsStandUnderTheirYearsAlsoBeforeYearZero) {
   const std::string report = check(covering({{-130, -1}, {-100, -1}, {-60, 20}}));
   const Lines table = lines_from(from(report, "PART 5:"), " Seq Series", 7);
