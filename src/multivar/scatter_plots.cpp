@@ -61,6 +61,7 @@ class TableReader {
   /// Asks for two columns and reads them; nothing when the user quits. The first number of the
   /// first row stands for the first year of both.
   std::optional<Vectors> cols2() {
+    console_.write("(A)", "");  // the preview goes over a line of its own, not the plot's summary
     asomar(console_, table_);
     if (!QH) ask_layout();
     skip_heading();
