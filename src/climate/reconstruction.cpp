@@ -182,7 +182,12 @@ void kezrec(Run& run) {
   if (report_unused(equation.coefficients, run.console, report)) abandon(">> ERROR");
   if (terms.empty()) abandon(">> There are no coefficients to reconstruct from");
   if (years.empty()) abandon(">> The predictors have no year in common");
-  for (const Term& term : terms) require_measured(term.predictor, predictors, years);
+  try {
+    for (const Term& term : terms) require_measured(term.predictor, predictors, years);
+  } catch (const Stop&) {
+    output.close_and_delete();
+    throw;
+  }
 
   const Series reconstruction = {.title = run.header.QJOB.str() + " Reconstruction",
                                  .first_year = years.first,

@@ -71,9 +71,10 @@ TEST_F(Rec, SaysSoOnlyWhenTheLineThatEndsTheCoefficientsOrALaterOneHoldsText) {
   }
 }
 
-TEST_F(Rec, StopsAtAMissingValue) {
+TEST_F(Rec, StopsAtAMissingValueAndLeavesNoReconstruction) {
   EXPECT_THAT(attempt(answers({"OAK      1"})).errors,
               HasSubstr("File series has no value for OAK  2019; program MET"));
+  EXPECT_THAT(files(), Not(Contains("zzzrec")));
 
   write_file("months",
              "1950   10   10   10   10   10   10   10   10   10   10   10   10\n"
