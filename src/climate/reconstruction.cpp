@@ -1,6 +1,7 @@
 // REC: reconstructs a series from the coefficients of a regression and from its predictors.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "climate/missing_months.hpp"
@@ -51,12 +52,26 @@ struct Term {
   Series predictor;
 };
 
+/// Tells the user if the lines from the one that ended the list, line `number`, hold more than
+/// blanks: whatever they hold is no part of the equation.
+void tell_unread(DataFile& file, int number, std::string_view line) {
+  bool holds_text = !is_blank(line);
+  while (const auto later = file.read_line()) holds_text = holds_text || !is_blank(*later);
+  if (!holds_text) return;
+  file.warn_once("The coefficients of " + file.shown_name() + " end at line " +
+                 std::to_string(number) +
+                 ", whose columns 9 to 48 are blank; no line from there on is used");
+}
+
 Equation read_equation(DataFile& file, Console& console) {
   Equation equation;
   int accepted = 0;
-  while (const auto line = file.read_line()) {
+  for (int number = 1; const auto line = file.read_line(); ++number) {
     const std::string_view field = columns(*line, 9, 48);
-    if (is_blank(field)) break;
+    if (is_blank(field)) {
+      tell_unread(file, number, *line);
+      break;
+    }
     Coefficient entry = {*line};
     if (read_list(field, entry.value) != ReadOutcome::done) continue;
     if (++accepted > kMostEquationLines) {
@@ -167,7 +182,12 @@ void kezrec(Run& run) {
   if (report_unused(equation.coefficients, run.console, report)) abandon(">> ERROR");
   if (terms.empty()) abandon(">> There are no coefficients to reconstruct from");
   if (years.empty()) abandon(">> The predictors have no year in common");
-  for (const Term& term : terms) require_measured(term.predictor, predictors, years);
+  try {
+    for (const Term& term : terms) require_measured(term.predictor, predictors, years);
+  } catch (const Stop&) {
+    output.close_and_delete();
+    throw;
+  }
 
   const Series reconstruction = {.title = run.header.QJOB.str() + " Reconstruction",
                                  .first_year = years.first,

@@ -7,6 +7,7 @@
 
 #include "files/compact.hpp"
 #include "files/format_detection.hpp"
+#include "files/row_format.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -76,20 +77,25 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
   const int lines = qnlin(file).lines;
   Table table = {.columns = count_columns(file)};
   std::vector<float> row(table.columns);
-  while (const auto line = file.read_line()) {
+  RowCheck check;
+  for (int number = 1; const auto line = file.read_line(); ++number) {
+    const std::span<const std::string_view> one_line(&*line, 1);
     const ReadOutcome outcome = read_list(*line, row);
-    if (outcome == ReadOutcome::end) break;
     if (outcome == ReadOutcome::done) {
       table.values.insert(table.values.end(), row.begin(), row.end());
-    } else {
-      ++table.header_lines;
-      if (keeps_header(console, *line, mode)) compact.write_line(to_largo(*line));
+      check.row(one_line, number, table.columns);
+      continue;
     }
+    check.passed_over(one_line, number);
+    if (outcome == ReadOutcome::end) break;
+    ++table.header_lines;
+    if (keeps_header(console, *line, mode)) compact.write_line(to_largo(*line));
   }
   const int unread = rows_left(file, row);
   asomar(console, file);
   console.write("(I6,' Rows',I4,' Columns',I8,' Data',I4,' Header lines',I5,' Data lines')",
                 table.rows(), table.columns, length(table.values), table.header_lines, lines);
+  check.tell(file);
   if (unread > 0) {
     file.warn("A short or empty line ends the table; rows after it left out: " +
               std::to_string(unread));

@@ -62,14 +62,15 @@ class TableReader {
   /// Asks for two columns and reads them; nothing when the user quits. The first number of the
   /// first row stands for the first year of both.
   std::optional<Vectors> cols2() {
+    console_.write("(A)", "");  // the preview goes over a line of its own, not the plot's summary
     asomar(console_, table_);
     if (!QH) ask_layout();
-    skip_heading();
+    const int skipped = skip_heading();
 
     const int x_column = ask_column("Number of FIRST  column to plot  (X)");
     if (x_column == 0) return std::nullopt;
     const int answer = ask_column("Number of SECOND column to plot  (Y)");
-    Vectors vectors = read_columns(x_column, answer == 0 ? x_column + 1 : answer);
+    Vectors vectors = read_columns(x_column, answer == 0 ? x_column + 1 : answer, skipped);
     console_.write("(I8,' data in 2 columns')", vectors.x.years());
     return vectors;
   }
@@ -81,12 +82,15 @@ class TableReader {
     format_.emplace(console_, "FORMAT to read data   <CR> = strict columns)");
   }
 
-  void skip_heading() {
-    for (int skipped = 0; skipped < lines_to_skip_; ++skipped) {
+  /// The number of lines skipped, fewer than asked when the table is shorter.
+  int skip_heading() {
+    int skipped = 0;
+    for (; skipped < lines_to_skip_; ++skipped) {
       const auto line = table_.read_line();
-      if (!line) return;
+      if (!line) break;
       console_.write("(1X,A)", Text<80>(*line));
     }
+    return skipped;
   }
 
   int ask_column(std::string_view prompt) {
@@ -97,26 +101,17 @@ class TableReader {
     }
   }
 
-  Vectors read_columns(int x_column, int y_column) {
+  Vectors read_columns(int x_column, int y_column, int lines_before) {
     Vectors vectors;
     vectors.x.title = geta(console_, "  Ident for FIRST  column selected  (X)", 80);
     vectors.y.title = geta(console_, "  Ident for SECOND column selected  (Y)", 80);
-    std::vector<float> row(std::max(x_column, y_column));
-    while (read_row(row)) {
+    const auto rows = format_->read_rows(table_, std::max(x_column, y_column), lines_before);
+    for (const std::vector<float>& row : rows) {
       if (vectors.x.values.empty()) vectors.x.first_year = vectors.y.first_year = nint(row[0]);
       vectors.x.values.push_back(row[x_column - 1]);
       vectors.y.values.push_back(row[y_column - 1]);
     }
     return vectors;
-  }
-
-  /// Passes over the rows that cannot be read; false at the end of the table.
-  bool read_row(std::span<float> row) {
-    ReadOutcome outcome = ReadOutcome::error;
-    while (outcome == ReadOutcome::error) {
-      outcome = format_->read_row(table_, row);
-    }
-    return outcome == ReadOutcome::done;
   }
 
   DataFile& table_;

@@ -46,29 +46,6 @@ int ask_column_count(Console& console) {
   }
 }
 
-/// Records that do not read are passed over. Between two rows that moves the years, so it is told.
-std::vector<Row> read_rows(DataFile& file, const RowFormat& format, int width) {
-  std::vector<Row> rows;
-  Row row(width);
-  int unread = 0;
-  int unread_between_rows = 0;
-  while (true) {
-    const ReadOutcome outcome = format.read_row(file, row);
-    if (outcome == ReadOutcome::end) break;
-    if (outcome == ReadOutcome::done) {
-      rows.push_back(row);
-      unread_between_rows = unread;
-    } else if (!rows.empty()) {
-      ++unread;
-    }
-  }
-  if (unread_between_rows > 0) {
-    file.warn("Lines passed over within the table: " + std::to_string(unread_between_rows) +
-              "; the rows after them move to earlier years");
-  }
-  return rows;
-}
-
 int ask_decimals(Console& console) {
   while (true) {
     const int decimals = geti(console, "Number of decimals to conserve");
@@ -116,7 +93,7 @@ void kezyur(Run& run) {
   DataFile& output = run.files.arch(2, NewFile{"NEW (reformatted)"});
   const char QFORM = ask_letter(console, "FORMAT for new file:  <Compact>/Tab/Measurement");
 
-  const std::vector<Row> rows = read_rows(input, format, width);
+  const std::vector<Row> rows = format.read_rows(input, width);
   console.write("(' Spans',2I6,I9,' data')", YearSpan::starting(first_year, length(rows)));
   if (rows.empty()) fail(">> No row of the table could be read");
   if (QFORM == 'T') {

@@ -26,7 +26,8 @@ class Rec : public Dialogue {
 TEST_F(Rec, AppliesTheEquationOverTheSharedYears) {
   const std::string screen = run(answers({"A title that is no number", "INT      7", "3        0.5",
                                           "OAK      -2", "INTERCPT 90", "", "ELM      1"}));
-  EXPECT_THAT(screen, HasSubstr("     2 coefficients"));
+  EXPECT_THAT(screen, HasSubstr(" >> The coefficients of equation end at line 6, whose columns 9"
+                                " to 48 are blank; no line from there on is used\n     2 coef"));
   const std::vector<Series> saved = series_in(read_file("zzzrec"));
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved[0].title, "ZZZ Reconstruction");
@@ -61,9 +62,19 @@ TEST_F(Rec, StopsRatherThanReconstructFromPartOfTheEquation) {
   EXPECT_THAT(read_file("arec.out"), HasSubstr(">> ERROR: FIR      NO VARIABLE FOUND"));
 }
 
-TEST_F(Rec, StopsAtAMissingValue) {
+TEST_F(Rec, SaysSoOnlyWhenTheLineThatEndsTheCoefficientsOrALaterOneHoldsText) {
+  for (const auto& [equation, said] :
+       {std::pair{Lines{"ASH      1", "ELM", ""}, 1}, {Lines{"ASH      1", "", "   ", ""}, 0}}) {
+    Lines script = answers(equation);
+    script[1] = said == 1 ? "y" : "n";
+    EXPECT_EQ(occurrences(run(script), "no line from there on is used"), said);
+  }
+}
+
+TEST_F(Rec, StopsAtAMissingValueAndLeavesNoReconstruction) {
   EXPECT_THAT(attempt(answers({"OAK      1"})).errors,
               HasSubstr("File series has no value for OAK  2019; program MET"));
+  EXPECT_THAT(files(), Not(Contains("zzzrec")));
 
   write_file("months",
              "1950   10   10   10   10   10   10   10   10   10   10   10   10\n"

@@ -23,7 +23,22 @@ TEST(Spreadsheet, ReadsAsOneSeriesForEachColumnAfterTheYears) {
   EXPECT_THAT(
       lines_from(reading.screen, "Rows", 6),
       ElementsAre("     3 Rows   3 Columns       9 Data   2 Header lines    5 Data lines",
-                  " First year of data  <   1950>:", " Title:", " Site", " Title:", " Year A B"));
+                  " >> Line 5 of  does not give a whole row; a missing value needs a number",
+                  " First year of data  <   1950>:", " Title:", " Site", " Title:"));
+}
+
+TEST(Spreadsheet, NamesTheFirstLineThatDoesNotGiveAWholeRow) {
+  const std::vector<std::pair<Lines, std::string>> cases = {
+      {{"Site 1", "Year A B", "1950 1 2", "1951,3,4"}, ""},
+      {{"Year A B", "1950 1", "1951 2 3", "1952 4 5"}, "Line 3"},  // a number dropped
+      {{"Year A B", "1950 NA 1", "1951 2 3"}, "Line 2"},           // a row passed over
+      {{"1950,1,2", "1951,,3", "1952,4,5"}, "Line 2"},             // a row that ends the table
+  };
+  for (const auto& [table, line] : cases) {
+    const std::string screen = Reading(table, DataFormat::spreadsheet, {""}).screen;
+    EXPECT_EQ(occurrences(screen, "whole row"), line.empty() ? 0 : 1) << table[1];
+    if (!line.empty()) EXPECT_THAT(screen, HasSubstr(" >> " + line + " of  does not give"));
+  }
 }
 
 TEST(Spreadsheet, KeepsAFirstColumnThatIsNotYearsAndEndsAtAShortRow) {

@@ -37,6 +37,18 @@ TEST_F(Sca, ReadsColumnsOfATableAndSymbolsFromAFile) {
   EXPECT_EQ(occurrences(read_file("zzzsca.out"), "ash\n"), 2);
 }
 
+TEST_F(Sca, PreviewsTheTableOnALineOfItsOwnAndTellsOnceOfARowWithAnEmptyCell) {
+  write_file("table", "1990 1 6\n1991 4\n1992 3 2\n1993 5 1\n");
+  const std::string screen = run({"sca", "", "table", "s", "0", "",  "2", "3", "x", "y", "T",
+                                  "",    "", "2",     "3", "x", "y", "=", "",  "",  "0"});
+  EXPECT_EQ(occurrences(screen, "\rFirst  8 lines"), 3);
+  EXPECT_EQ(occurrences(screen, "\n\rFirst  8 lines"), 3);
+  EXPECT_EQ(occurrences(screen, "whole row"), 1);
+  EXPECT_THAT(read_file("zzzsca.out"),
+              HasSubstr(" >> Line 2 of table does not give a whole row; a missing value needs a "
+                        "number\n"));
+}
+
 TEST_F(Sca, StopsOnAFileWithoutSeries) {
   const Transcript transcript = attempt({"sca", "", ""});
   EXPECT_EQ(transcript.status, 1);

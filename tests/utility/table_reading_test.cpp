@@ -12,10 +12,28 @@ TEST_F(Yur, ReadsByATypedFormatIntoMeasurements) {
   const std::string screen = run({"yur", "table", "(4x,2f5", "(4x,2i5)", "(4x,2f5.2)",  //
                                   "100000", "1901", "80", "0", "2", "new", "m", "Oak", "Pine"});
   EXPECT_THAT(screen, HasSubstr(" Max number of columns is  79"));
-  EXPECT_THAT(screen, HasSubstr("Lines passed over within the table: 1;"));
+  EXPECT_THAT(screen, HasSubstr(" >> Line 3 of table does not give a whole row; a missing value"
+                                " needs a number\n"));
   EXPECT_THAT(screen, HasSubstr(" Spans  1901  1902        2 data"));
   EXPECT_EQ(read_file("new"),
             text_of({"Oak     1901   120    80   999", "Pine    1901   350    50   999"}));
+}
+
+TEST_F(Yur, NamesTheFirstLineThatDoesNotGiveAWholeRowWithoutAFormat) {
+  const std::vector<std::pair<Lines, std::string>> cases = {
+      {{"Year a b", "1950 1 2", "", "1951 3 4"}, ""},
+      {{"1950 1", "2", "1951 3", "4"}, ""},                        // each row over two lines
+      {{"1950 1 2", "1951 3", "1952 4 5", "1953 6 7"}, "Line 2"},  // completed from the next
+      {{"Year a b", "1950 NA 1", "1951 2 3"}, "Line 2"},           // passed over before the rows
+      {{"1950 1 2", "1951 3 4 5"}, "Line 2"},                      // a number dropped
+  };
+  for (char name = 'a'; const auto& [table, line] : cases) {
+    const std::string file(1, name++);
+    write_file(file, text_of(table));
+    const std::string screen = run({"yur", file, "", "1950", "3", file + "new", "t", "0"});
+    EXPECT_EQ(occurrences(screen, "whole row"), line.empty() ? 0 : 1) << table[1];
+    if (!line.empty()) EXPECT_THAT(screen, HasSubstr(" >> " + line + " of " + file + " does"));
+  }
 }
 
 TEST_F(Yur, TabTableHasTwentyCellsToALine) {
