@@ -53,30 +53,51 @@ void write_products(const Estimate& estimate, Output& report) {
                estimate.positive_products, estimate.negative_products);
 }
 
-/// The years and the tests, with two columns for each estimate.
-void write_table(const Estimates& estimates, Output& report) {
+/// The estimates that the table shows: the one from climate, then the one with prior growth.
+std::vector<const Estimate*> shown_in_table(const Estimates& estimates) {
   std::vector<const Estimate*> shown = {&estimates.from_climate};
   if (estimates.with_prior_growth) shown.push_back(&*estimates.with_prior_growth);
-  const auto each = [&](auto figure_of) {
-    std::vector<decltype(figure_of(Estimate()))> figures;
-    figures.reserve(shown.size());
-    for (const Estimate* estimate : shown) figures.push_back(figure_of(*estimate));
-    return figures;
-  };
+  return shown;
+}
+
+/// One figure of each estimate shown.
+std::vector<float> of_each(std::span<const Estimate* const> shown, float Estimate::*figure) {
+  std::vector<float> figures;
+  for (const Estimate* estimate : shown) figures.push_back(estimate->*figure);
+  return figures;
+}
+
+/// A pair of figures of each estimate shown.
+std::vector<std::pair<float, float>> pairs_of_each(std::span<const Estimate* const> shown,
+                                                   const auto& pair_of) {
+  std::vector<std::pair<float, float>> pairs;
+  for (const Estimate* estimate : shown) pairs.push_back(pair_of(*estimate));
+  return pairs;
+}
+
+/// The years and the tests. After the actual value stand two columns for each estimate shown; the
+/// formats end their lines where the figures end.
+void write_table(const Estimates& estimates, Output& report) {
+  const std::vector<const Estimate*> shown = shown_in_table(estimates);
   for (int i = 0; i < length(estimates.actual); ++i) {
+    const auto value_and_residual = [i](const Estimate& e) {
+      return std::pair(e.values[i], e.residuals[i]);
+    };
     report.write("(I15,F10.4,2(:,5X,2F10.4))", estimates.first_year + i, estimates.actual[i],
-                 each([&](const Estimate& e) { return std::pair(e.values[i], e.residuals[i]); }));
+                 pairs_of_each(shown, value_and_residual));
   }
+  const auto squares_and_residual_squares = [](const Estimate& e) {
+    return std::pair(e.squares, e.residual_squares);
+  };
   report.write("(/' Sum of squares',F10.4,2(:,5X,2F10.4))", sums_of(estimates.actual).squares,
-               each([](const Estimate& e) { return std::pair(e.squares, e.residual_squares); }));
+               pairs_of_each(shown, squares_and_residual_squares));
   report.write("(/'   Sign test:  Agreements',F21.0,:,15X,F10.0)",
-               each([](const Estimate& e) { return e.agreements; }));
-  report.write("(15X,'Disagreements',F18.0,:,15X,F10.0)",
-               each([](const Estimate& e) { return e.disagreements; }));
+               of_each(shown, &Estimate::agreements));
+  report.write("(15X,'Disagreements',F18.0,:,15X,F10.0)", of_each(shown, &Estimate::disagreements));
   report.write("('   T-value for product means',F21.3,:,15X,F10.3)",
-               each([](const Estimate& e) { return e.product_means_t; }));
+               of_each(shown, &Estimate::product_means_t));
   report.write("('   Durbin-Watson statistic',F23.3,:,15X,F10.3)",
-               each([](const Estimate& e) { return e.durbin_watson; }));
+               of_each(shown, &Estimate::durbin_watson));
 }
 
 }  // namespace
