@@ -37,6 +37,21 @@ TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
   EXPECT_EQ(occurrences(screen, std::string(79, '*')), 2) << "the saying is missing";
 }
 
+// MET's report gives each station two rows of 143 characters, its means and its deviations.
+TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {
+  for (const std::string name : {"a.1", "b.1"}) {
+    write_file(name,
+               text_of({formatted("(I4,12I5)", 2021, std::vector(12, 10)),
+                        formatted("(I4,12I5)", 2022, std::vector(12, name == "a.1" ? 20 : 30))}));
+  }
+  const std::string screen = run({"...", "met", "", "3", "n", "", "a.1", "b.1", ""});
+  const std::string doubt =
+      " >> Lines cut at column 133 in ZZZMET.FIL: 4; the report ZZZMET.OUT is kept";
+  EXPECT_THAT(screen, HasSubstr("ZZZMET.FIL\n" + doubt + "\n"));
+  EXPECT_THAT(read_file("zzzmet.out"), testing::EndsWith(doubt + "\n"));
+  EXPECT_THAT(files(), testing::IsSupersetOf({"zzzmet.fil", "zzzmet.out"}));
+}
+
 TEST_F(WholeRun, KeepsTheReportWhenThePrinterFileCannotBeWritten) {
   ASSERT_EQ(symlink("/dev/full", "zzzcrn.fil"), 0);
   const Transcript transcript = attempt({"...", "crn", "", "site", "", "", "", "y"});
