@@ -1,7 +1,12 @@
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
 #include "generator/synthetic_site.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
+#include "support/read_back.hpp"
 
 namespace kez::test {
 namespace {
@@ -35,6 +40,27 @@ TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
   EXPECT_THAT(read_file("zzzcrn.fil"), HasSubstr("\f  CHRONOLOGY, STANDARD VERSION"));
   EXPECT_THAT(screen, HasSubstr(" File for LASER PRINTER is ZZZCRN.FIL"));
   EXPECT_EQ(occurrences(screen, std::string(79, '*')), 2) << "the saying is missing";
+}
+
+// Ctrl-C, or a terminal that is closed, at a question ends the input.
+TEST_F(WholeRun, StopsAtAQuestionOnCtrlCOrAClosedTerminalAsAtTheEndOfTheInput) {
+  write_file("in", compact_text({{"A", 1, {1, 2}}, {"B", 1, {3}}, {"C", 1, {4}}, {"D", 1, {5}}}));
+  for (const int signal : {SIGINT, SIGHUP}) {
+    std::remove("out");
+    const Transcript edited = interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, signal);
+    EXPECT_EQ(edited.status, 1) << signal;
+    EXPECT_EQ(edited.errors, ">> The input ended before this question was answered\n");
+    EXPECT_EQ(occurrences(edited.screen, "COPIED"), 3);
+    const auto series = series_in(read_file("out"));
+    ASSERT_EQ(series.size(), 3U);
+    EXPECT_EQ(series[2].title, "C");
+    EXPECT_EQ(series[2].values, std::vector<float>{4});
+
+    const Transcript bold = interrupt({"zzz"}, signal);
+    EXPECT_EQ(bold.status, 1);
+    EXPECT_THAT(bold.screen, HasSubstr("\x1b[1m"));
+    EXPECT_THAT(bold.screen, testing::EndsWith("Select the program to run: \x1b[0m\n"));
+  }
 }
 
 // MET's report gives each station two rows of 143 characters, its means and its deviations.
