@@ -43,25 +43,28 @@ TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
 }
 
 // Ctrl-C, or a terminal that is closed, at a question ends the input.
-TEST_F(WholeRun, StopsAtAQuestionOnCtrlCOrAClosedTerminalAsAtTheEndOfTheInput) {
-  write_file("in", compact_text({{"A", 1, {1, 2}}, {"B", 1, {3}}, {"C", 1, {4}}, {"D", 1, {5}}}));
-  for (const int signal : {SIGINT, SIGHUP}) {
-    std::remove("out");
-    const Transcript edited = interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, signal);
-    EXPECT_EQ(edited.status, 1) << signal;
-    EXPECT_EQ(edited.errors, ">> The input ended before this question was answered\n");
-    EXPECT_EQ(occurrences(edited.screen, "COPIED"), 3);
-    const auto series = series_in(read_file("out"));
-    ASSERT_EQ(series.size(), 3U);
-    EXPECT_EQ(series[2].title, "C");
-    EXPECT_EQ(series[2].values, std::vector<float>{4});
+class Interrupted : public Dialogue, public testing::WithParamInterface<int> {};
 
-    const Transcript bold = interrupt({"zzz"}, signal);
-    EXPECT_EQ(bold.status, 1);
-    EXPECT_THAT(bold.screen, HasSubstr("\x1b[1m"));
-    EXPECT_THAT(bold.screen, testing::EndsWith("Select the program to run: \x1b[0m\n"));
-  }
+TEST_P(Interrupted, LeavesTheSeriesThatEdtCopiedInItsFile) {
+  write_file("in", compact_text({{"A", 1, {1, 2}}, {"B", 1, {3}}, {"C", 1, {4}}, {"D", 1, {5}}}));
+  const Transcript edited = interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, GetParam());
+  EXPECT_EQ(edited.status, 1);
+  EXPECT_EQ(edited.errors, ">> The input ended before this question was answered\n");
+  EXPECT_EQ(occurrences(edited.screen, "COPIED"), 3);
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[2].title, "C");
+  EXPECT_EQ(series[2].values, std::vector<float>{4});
 }
+
+TEST_P(Interrupted, LeavesTheTerminalNormal) {
+  const Transcript bold = interrupt({"zzz"}, GetParam());
+  EXPECT_EQ(bold.status, 1);
+  EXPECT_THAT(bold.screen, HasSubstr("\x1b[1m"));
+  EXPECT_THAT(bold.screen, testing::EndsWith("Select the program to run: \x1b[0m\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAQuestion, Interrupted, testing::Values(SIGINT, SIGHUP));
 
 // MET's report gives each station two rows of 143 characters, its means and its deviations.
 TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {

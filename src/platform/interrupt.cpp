@@ -10,13 +10,17 @@
 namespace kez {
 namespace {
 
-// A signal handler reaches nothing but static storage, so this one flag is.
-volatile std::sig_atomic_t awaiting_answer = 0;
+/// Whether an answer is awaited. A signal handler reaches nothing but static storage, so this one
+/// flag is; being constant-initialised, it needs no guard.
+volatile std::sig_atomic_t& awaiting_answer() {
+  static volatile std::sig_atomic_t awaiting = 0;
+  return awaiting;
+}
 
 /// Puts an empty input in place of the keyboard, whose read then ends; or, while no answer is
 /// awaited, lets the signal do what it always does.
 void on_interrupt(int signal) {
-  if (awaiting_answer == 0) {
+  if (awaiting_answer() == 0) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     return;
@@ -47,11 +51,11 @@ void end_input_on_interrupt() {
 }
 
 AwaitingAnswer::AwaitingAnswer() {
-  awaiting_answer = 1;
+  awaiting_answer() = 1;
 }
 
 AwaitingAnswer::~AwaitingAnswer() {
-  awaiting_answer = 0;
+  awaiting_answer() = 0;
 }
 
 }  // namespace kez
