@@ -3,12 +3,14 @@
 #include <csignal>
 #include <iostream>
 
+#include "platform/interrupt.hpp"
 #include "programs.hpp"
 
 int main() {
   // A closed pipe or a file-size limit is a failed write, to be reported with the files closed.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  kez::end_input_on_interrupt();
 
   std::ios::sync_with_stdio(false);
   if (isatty(STDOUT_FILENO) != 0) std::cout << std::unitbuf;

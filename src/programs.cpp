@@ -88,8 +88,11 @@ void replace_report_by_printer_file(Run& run) {
   if (report == nullptr) return;
   DataFile& printer_file = run.files.arch(kPrinterFileSlot, AutomaticName{".FIL"});
   const Spacing spacing = run.header.QPRG == "SCA" ? Spacing::single : Spacing::twofold;
-  prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
-  report->close_and_delete();
+  const int cut =
+      prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
+  if (cut == 0) return report->close_and_delete();
+  run.files.warn_once(lines_cut(cut, printer_file.shown_name()) + "; the report " +
+                      report->shown_name() + " is kept");
 }
 
 void run_one_program(Run& run) {

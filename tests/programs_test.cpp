@@ -1,7 +1,12 @@
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
 #include "generator/synthetic_site.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
+#include "support/read_back.hpp"
 
 namespace kez::test {
 namespace {
@@ -35,6 +40,45 @@ TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
   EXPECT_THAT(read_file("zzzcrn.fil"), HasSubstr("\f  CHRONOLOGY, STANDARD VERSION"));
   EXPECT_THAT(screen, HasSubstr(" File for LASER PRINTER is ZZZCRN.FIL"));
   EXPECT_EQ(occurrences(screen, std::string(79, '*')), 2) << "the saying is missing";
+}
+
+// Ctrl-C, or a terminal that is closed, at a question ends the input.
+class Interrupted : public Dialogue, public testing::WithParamInterface<int> {};
+
+TEST_P(Interrupted, LeavesTheSeriesThatEdtCopiedInItsFile) {
+  write_file("in", compact_text({{"A", 1, {1, 2}}, {"B", 1, {3}}, {"C", 1, {4}}, {"D", 1, {5}}}));
+  const Transcript edited = interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, GetParam());
+  EXPECT_EQ(edited.status, 1);
+  EXPECT_EQ(edited.errors, ">> The input ended before this question was answered\n");
+  EXPECT_EQ(occurrences(edited.screen, "COPIED"), 3);
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[2].title, "C");
+  EXPECT_EQ(series[2].values, std::vector<float>{4});
+}
+
+TEST_P(Interrupted, LeavesTheTerminalNormal) {
+  const Transcript bold = interrupt({"zzz"}, GetParam());
+  EXPECT_EQ(bold.status, 1);
+  EXPECT_THAT(bold.screen, HasSubstr("\x1b[1m"));
+  EXPECT_THAT(bold.screen, testing::EndsWith("Select the program to run: \x1b[0m\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAQuestion, Interrupted, testing::Values(SIGINT, SIGHUP));
+
+// MET's report gives each station two rows of 143 characters, its means and its deviations.
+TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {
+  for (const std::string name : {"a.1", "b.1"}) {
+    write_file(name,
+               text_of({formatted("(I4,12I5)", 2021, std::vector(12, 10)),
+                        formatted("(I4,12I5)", 2022, std::vector(12, name == "a.1" ? 20 : 30))}));
+  }
+  const std::string screen = run({"...", "met", "", "3", "n", "", "a.1", "b.1", ""});
+  const std::string doubt =
+      " >> Lines cut at column 133 in ZZZMET.FIL: 4; the report ZZZMET.OUT is kept";
+  EXPECT_THAT(screen, HasSubstr("ZZZMET.FIL\n" + doubt + "\n"));
+  EXPECT_THAT(read_file("zzzmet.out"), testing::EndsWith(doubt + "\n"));
+  EXPECT_THAT(files(), testing::IsSupersetOf({"zzzmet.fil", "zzzmet.out"}));
 }
 
 TEST_F(WholeRun, KeepsTheReportWhenThePrinterFileCannotBeWritten) {

@@ -32,6 +32,8 @@ struct ScatterFit {
   StraightLine line;  ///< of y on x; all 0 unless the correlation is beyond ±0.01
 };
 
+/// As `correl` and `trend2` would give them without rounding: the sums are taken about the means in
+/// double precision, so that x may be calendar years. Fails as `correl` does, with its messages.
 ScatterFit fit_scatter(Console& console, std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/input_lines.hpp"
+#include "platform/interrupt.hpp"
 
 namespace kez {
 
@@ -11,6 +12,7 @@ std::optional<std::string> Console::read_answer() {
   screen_.flush();
   began_with_tab_ = false;
   if (unread_.empty()) {
+    const AwaitingAnswer awaiting;
     if (!std::getline(keyboard_, unread_)) return std::nullopt;
     began_with_tab_ = unread_.starts_with('\t');
     condition_lines(unread_);

@@ -39,16 +39,29 @@ void set_up(const PageLayout& layout, Output& printer) {
   }
 }
 
-std::optional<std::string_view> next_line(TextFile& source) {
-  const auto line = source.read_line();
-  if (!line) return std::nullopt;
-  return to_largo(columns(*line, 1, kLongestLine));
-}
+/// The lines of the source as the printer takes them, and how many of them were cut for it.
+class Source {
+ public:
+  explicit Source(TextFile& file) : file_(file) {}
 
-void convert_report(TextFile& source, Output& printer, Progress& progress) {
-  for (auto next = next_line(source); next;) {
+  std::optional<std::string_view> next_line() {
+    const auto line = file_.read_line();
+    if (!line) return std::nullopt;
+    if (largo(*line) > kLongestLine) ++cut_;
+    return to_largo(columns(*line, 1, kLongestLine));
+  }
+
+  int cut() const { return cut_; }
+
+ private:
+  TextFile& file_;
+  int cut_ = 0;
+};
+
+void convert_report(Source& source, Output& printer, Progress& progress) {
+  for (auto next = source.next_line(); next;) {
     const std::string_view line = *next;
-    next = next_line(source);
+    next = source.next_line();
     progress.advance();
     if (line.front() == '0') {
       printer.write("(/1X,A)", line.substr(1));
@@ -56,16 +69,16 @@ void convert_report(TextFile& source, Output& printer, Progress& progress) {
       printer.write("(2A)", kFormFeed, line.substr(1));
     } else if (next && next->front() == '+') {
       printer.write("(2A,1X,A)", line, '\r', next->substr(1));
-      next = next_line(source);
+      next = source.next_line();
     } else {
       printer.write_line(line);
     }
   }
 }
 
-void convert_text(TextFile& source, int margin, Output& printer, Progress& progress) {
+void convert_text(Source& source, int margin, Output& printer, Progress& progress) {
   const std::string indent(margin, ' ');
-  while (const auto line = next_line(source)) {
+  while (const auto line = source.next_line()) {
     if (line == ".P" || line == "<FF>") {
       printer.write("(A)", kFormFeed);
     } else {
@@ -77,20 +90,27 @@ void convert_text(TextFile& source, int margin, Output& printer, Progress& progr
 
 }  // namespace
 
-void prtfil(Console& console, TextFile& source, TextFile& printer_file, std::string_view shown_name,
-            const PageLayout& QPAGE) {
+int prtfil(Console& console, TextFile& source, TextFile& printer_file, std::string_view shown_name,
+           const PageLayout& QPAGE) {
   source.rewind();
   set_up(QPAGE, printer_file);
   Progress progress(console);
+  Source lines(source);
   if (QPAGE.margin < 1) {
-    convert_report(source, printer_file, progress);
+    convert_report(lines, printer_file, progress);
   } else {
-    convert_text(source, QPAGE.margin, printer_file, progress);
+    convert_text(lines, QPAGE.margin, printer_file, progress);
   }
   printer_file.write_line(kReset);
   printer_file.close();
   progress.show();
   console.write("(' File for LASER PRINTER is ',A)", shown_name);
+  return lines.cut();
+}
+
+std::string lines_cut(int lines, std::string_view printer_file) {
+  return "Lines cut at column " + std::to_string(kLongestLine) + " in " +
+         std::string(printer_file) + ": " + std::to_string(lines);
 }
 
 }  // namespace kez

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/console.hpp"
@@ -21,8 +22,12 @@ struct PageLayout {
 };
 
 /// Writes all of `source` as a file for a PCL laser printer, and closes that file. Only when it is
-/// complete is the user told so, by the name `shown_name`.
-void prtfil(Console& console, TextFile& source, TextFile& printer_file, std::string_view shown_name,
-            const PageLayout& QPAGE);
+/// complete is the user told so, by the name `shown_name`. The printer takes 133 columns; returns
+/// how many lines lost more than blanks beyond them.
+int prtfil(Console& console, TextFile& source, TextFile& printer_file, std::string_view shown_name,
+           const PageLayout& QPAGE);
+
+/// What a ">>" line says of the lines that `prtfil` cut.
+std::string lines_cut(int lines, std::string_view printer_file);
 
 }  // namespace kez

@@ -66,7 +66,8 @@ void kezprt(Run& run) {
                 listing.longest, listing.page_breaks);
   QPAGE.margin = choose_margin(console, listing);
   DataFile& printer_file = run.files.arch(2, AutomaticName{".FIL"});
-  prtfil(console, source, printer_file, printer_file.shown_name(), QPAGE);
+  const int cut = prtfil(console, source, printer_file, printer_file.shown_name(), QPAGE);
+  if (cut > 0) run.files.warn_once(lines_cut(cut, printer_file.shown_name()));
 }
 
 }  // namespace kez

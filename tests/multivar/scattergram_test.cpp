@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "support/in_folder.hpp"
 #include "support/scripted_run.hpp"
 
@@ -61,6 +63,25 @@ TEST(Scattergram, MarksRunThroughBothAlphabetsAndStartAgain) {
   std::string marks;
   for (const int nth : {1, 26, 27, 52, 53}) marks += plot.at(113 - nth, 132, 132);
   EXPECT_EQ(marks, "azAZa");
+}
+
+// About their means x is -1.5, -0.5, 0.5, 1.5 and y -1.5, 0.5, -0.5, 1.5, each point three times:
+// the products sum to 12 and either sum of squares to 15, so r = 4/5 and the slope 4/5, wherever x
+// lies. The intercept is the mean of y, 2.5, less 0.8 times the mean of x. Calendar years leave
+// single-precision sums of squares no digits to spare.
+TEST(Scattergram, CaptionIsRightToItsDigitsWhereverXLies) {
+  for (const auto& [first_x, caption] :
+       {std::pair{1.0F, "12 values  Correlation  0.800  Slope    0.800  Intercept    0.500"},
+        {2001.0F, "12 values  Correlation  0.800  Slope    0.800  Intercept-1599.500"},
+        {-5000.0F, "12 values  Correlation  0.800  Slope    0.800  Intercept 4001.300"}}) {
+    std::vector<float> x;
+    std::vector<float> y;
+    for (const float step : {0, 1, 2, 3}) {
+      x.insert(x.end(), 3, first_x + step);
+      y.insert(y.end(), 3, std::array{1.0F, 3.0F, 2.0F, 4.0F}[static_cast<int>(step)]);
+    }
+    EXPECT_THAT(draw(x, y, {kPlainPoint}).report, HasSubstr(caption)) << first_x;
+  }
 }
 
 TEST(Scattergram, RefusesWhatCannotBePlotted) {

@@ -21,6 +21,9 @@ class Dialogue : public InFolder {
 
   /// The same for a run that must end normally and use every answer. Returns the screen.
   static std::string run(const Lines& answers);
+
+  /// Runs the program with these answers, and sends it `signal` while it waits for the next.
+  static Transcript interrupt(const Lines& answers, int signal);
 };
 
 }  // namespace kez::test

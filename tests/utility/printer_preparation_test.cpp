@@ -21,6 +21,14 @@ TEST_F(Prt, ConvertsAWideReportWithoutAskingForAMargin) {
               HasSubstr("      21 lines\n     131 characters in longest line\n       1 page"));
   EXPECT_THAT(read_file("zzzprt.fil"), testing::StartsWith("\033E\033&l1O"));
   EXPECT_THAT(read_file("zzzprt.fil"), HasSubstr("\n\fTitle\n"));
+  EXPECT_THAT(read_file("zzzprt.fil"), HasSubstr("\n " + std::string(130, 'x') + "\n"));
+}
+
+TEST_F(Prt, SaysHowManyLinesItCuts) {
+  write_file("report",
+             text_of({"1Title", " " + std::string(140, 'x'), " short", std::string(134, 'x')}));
+  EXPECT_THAT(run({"prt", "", "report", "", "", "-1"}),
+              HasSubstr("ZZZPRT.FIL\n >> Lines cut at column 133 in ZZZPRT.FIL: 2\n"));
 }
 
 }  // namespace

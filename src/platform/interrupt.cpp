@@ -1,0 +1,61 @@
+#include "platform/interrupt.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <initializer_list>
+
+namespace kez {
+namespace {
+
+/// Whether an answer is awaited. A signal handler reaches nothing but static storage, so this one
+/// flag is; being constant-initialised, it needs no guard.
+volatile std::sig_atomic_t& awaiting_answer() {
+  static volatile std::sig_atomic_t awaiting = 0;
+  return awaiting;
+}
+
+/// Puts an empty input in place of the keyboard, whose read then ends; or, while no answer is
+/// awaited, lets the signal do what it always does.
+void on_interrupt(int signal) {
+  if (awaiting_answer() == 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  const int saved_errno = errno;
+  const int nothing = open("/dev/null", O_RDONLY);
+  if (nothing >= 0) {
+    dup2(nothing, STDIN_FILENO);
+    close(nothing);
+  } else {
+    close(STDIN_FILENO);
+  }
+  errno = saved_errno;
+}
+
+}  // namespace
+
+void end_input_on_interrupt() {
+  for (const int signal : {SIGINT, SIGHUP}) {
+    struct sigaction action = {};
+    sigaction(signal, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) continue;
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+AwaitingAnswer::AwaitingAnswer() {
+  awaiting_answer() = 1;
+}
+
+AwaitingAnswer::~AwaitingAnswer() {
+  awaiting_answer() = 0;
+}
+
+}  // namespace kez
