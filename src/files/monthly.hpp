@@ -38,4 +38,8 @@ void write_monthly_line(int year, std::span<const float> values, Output& file);
 /// The same for values that the caller has made integers, in whatever unit.
 void write_monthly_line(int year, std::span<const int> values, Output& file);
 
+/// The same, without stopping: false, and nothing written, when a number does not fit its field.
+[[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const float> values,
+                                              Output& file);
+
 }  // namespace kez

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "files/format_detection.hpp"
+#include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
 
@@ -28,7 +29,17 @@ const std::string kMonthly =
 class Fmt : public Dialogue {
  protected:
   /// Converts `text`, a file of the given format, into the file "new".
-  static std::string convert(const std::string& text, char format, Lines answers) {
+  static std::string convert(const std::string& text, char format, const Lines& answers) {
+    return run(conversion(text, format, answers));
+  }
+
+  /// The same for a conversion that may fail.
+  static Transcript try_to_convert(const std::string& text, char format, const Lines& answers) {
+    return attempt(conversion(text, format, answers));
+  }
+
+ private:
+  static Lines conversion(const std::string& text, char format, Lines answers) {
     write_file("old", text);
     std::remove("new");
     Lines start = {"fmt", "old"};
@@ -41,7 +52,7 @@ class Fmt : public Dialogue {
     }
     start.emplace_back("new");
     answers.insert(answers.begin(), start.begin(), start.end());
-    return run(answers);
+    return answers;
   }
 };
 
@@ -76,6 +87,28 @@ TEST_F(Fmt, TitlesAreNeverTakenForData) {
 
   convert(kOaks, 'M', {"", "2", "", "", "", "Oaks"});
   EXPECT_THAT(line_with(read_file("new"), "Oaks"), testing::MatchesRegex("Oaks {61}\\[.{12}]"));
+}
+
+TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
+  std::vector<float> wide(24, 1);
+  wide[12] = 2e9;
+  const std::string input =
+      compact_text({constant_series("A", 1901, 24, 1), {"B", 1901, wide}, {"C", 1901, {1}}});
+  for (const auto& [target, year, format] :
+       {std::tuple('2', 1913, "two-column"), {'V', 1913, "two-column"}, {'T', 1902, "monthly"},
+        {'M', 1913, "Measurement"}}) {
+    SCOPED_TRACE(target);
+    const Lines answers = target == 'V' ? Lines{{target}, "", "", "", "2"} : Lines{{target}, "", "", ""};
+    const Transcript transcript = try_to_convert(input, 'C', answers);
+    EXPECT_EQ(transcript.status, 1);
+    EXPECT_THAT(transcript.errors,
+                HasSubstr(">> Series B is not written: in year " + std::to_string(year) +
+                          " a number does not fit the " + format +
+                          " format; the Compact format holds the series"));
+    const auto series = series_in(read_file("new"), DataFormat{target});
+    ASSERT_EQ(series.size(), 1U);
+    EXPECT_EQ(series[0].values.size(), 24U);
+  }
 }
 
 TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
