@@ -59,7 +59,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   int series_read = 0;
   int series_written = 0;
   while (auto series = datol(input)) {
-    console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, series->span(),
+    console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
     if (!manipulations.cut_and_test(*series)) {
       console.write(kNotIncluded);

@@ -135,6 +135,8 @@ TEST_F(Fmt, OnlySeriesThatAreWrittenGetAFile) {
 }
 
 TEST_F(Fmt, MonthsKeepTheirColumnsAndTheMissingCode) {
+  EXPECT_THAT(convert(kMonthly, 'T', {"T", "", "", ""}),
+              HasSubstr("       1 Span  1961  1963     3 years  Meadow "));
   convert(kMonthly, 'T', {"T", "3", "1962", "1962", "14", "F", "", "", ""});
   EXPECT_EQ(read_file("new"), "1962  252  392  365  453  502  563-9999  577  543  498  412  336\n");
 
