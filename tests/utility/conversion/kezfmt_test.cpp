@@ -188,8 +188,12 @@ TEST_F(Fmt, SpreadsheetRowsBecomeSeries) {
 }
 
 TEST_F(Fmt, PublicationFormatIsADecadeTableInHundredths) {
-  convert(kOaks, 'M', {"P", "", "", ""});
+  EXPECT_THAT(convert(kOaks, 'M', {"P", "", "", ""}), Not(HasSubstr("asterisks")));
   EXPECT_THAT(read_file("new"), testing::ContainsRegex("1957 +212 +187 +240"));
+
+  const std::string screen = convert(compact_text({{"A", 1950, {999.99F, 1000}}}), 'C', {"P", "", "", ""});
+  EXPECT_THAT(read_file("new"), HasSubstr("1950  99999*****\n"));
+  EXPECT_THAT(screen, HasSubstr(" >> Numbers too wide for their fields are written as asterisks in new\n"));
 }
 
 TEST_F(Fmt, UserFormatTakesOneSeries) {
