@@ -167,6 +167,11 @@ void datw(const Series& series, Output& file) {
   file.write(BuiltFormat(formatted("('(',I2,'I',I1,')')", per_line, width)), integers);
 }
 
+bool is_compact_header(std::string_view line) {
+  const std::string_view card = columns(line, 1, kLineWidth);
+  return is_header(card) && parse_header(card).has_value();
+}
+
 std::optional<Series> datr(DataFile& file) {
   const auto header = find_header(file);
   if (!header) return std::nullopt;

@@ -85,6 +85,10 @@ void trrw(const Series& series, Console& console, Output& file) {
   }
 }
 
+bool is_index_line(std::string_view line) {
+  return is_long_card(line) && parse_line(columns(line, 1, 80)).has_value();
+}
+
 std::optional<Series> trrw(DataFile& file, ReadIndices /*mode*/) {
   DecadeReader reader(file);
   while (const auto line = reader.next(parse_line)) {

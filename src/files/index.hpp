@@ -19,6 +19,9 @@ inline constexpr YearSpan kIndexYears = {-999, 9998};
 /// run, before it writes any of the series, when a number does not fit its field.
 void trrw(const Series& series, Console& console, Output& file);
 
+/// Whether the reader would take the line for a line of indices.
+bool is_index_line(std::string_view line);
+
 /// Makes `trrw` read Index lines.
 struct ReadIndices {};
 

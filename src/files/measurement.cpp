@@ -119,6 +119,10 @@ void trrw(const Series& series, Precision precision, Output& file) {
   }
 }
 
+bool is_measurement_line(std::string_view line) {
+  return is_long_card(line) && parse_line(columns(line, 1, 80)).has_value();
+}
+
 std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
   DecadeReader reader(file);
   std::vector<float>& values = reader.series.values;

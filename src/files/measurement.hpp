@@ -21,6 +21,9 @@ inline constexpr YearSpan kMeasurementYears = {-9999, 9998};
 /// when a number does not fit its field.
 void trrw(const Series& series, Precision precision, Output& file);
 
+/// Whether the reader would take the line for a line of measurements.
+bool is_measurement_line(std::string_view line);
+
 /// Makes `trrw` read Measurement lines.
 struct ReadMeasurements {};
 

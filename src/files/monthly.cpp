@@ -153,6 +153,11 @@ std::vector<int> tenths_of(std::span<const float> values) {
 
 }  // namespace
 
+bool is_monthly_line(std::string_view line) {
+  const std::string_view card = columns(line, 1, 80);
+  return !is_blank(card) && parse_line(card).has_value();
+}
+
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report) {
   TableBuilder builder(file.console(), report);
   while (const auto line = read_card(file)) {

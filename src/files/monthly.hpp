@@ -28,6 +28,9 @@ struct MonthlyData {
 /// values of a table that ends with the file.
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 
+/// Whether `cldmr` would take the line for the line of a year.
+bool is_monthly_line(std::string_view line);
+
 /// A missing month as a monthly file has it, whatever the unit of the other values.
 inline constexpr int kMissingInFile = -9999;
 

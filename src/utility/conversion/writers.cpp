@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "files/column_formats.hpp"
 #include "files/compact.hpp"
 #include "files/index.hpp"
 #include "files/measurement.hpp"
@@ -135,6 +136,31 @@ void write_series(Console& console, const Series& series, Target target, const O
     case Target::join_months:
       break;
   }
+}
+
+bool reads_as_data(Target target, std::string_view line) {
+  switch (target) {
+    case Target::compact:
+      return is_compact_header(line);
+    case Target::hundredths:
+    case Target::thousandths:
+      return is_measurement_line(line);
+    case Target::index:
+      return is_index_line(line);
+    case Target::year_value:
+      return is_year_value_line(line);
+    case Target::value_year:
+      return is_value_year_line(line);
+    case Target::monthly:
+    case Target::join_months:
+      return is_monthly_line(line);
+    case Target::publication:
+    case Target::user:
+    case Target::from_spreadsheet:
+    case Target::split_months:
+      return false;
+  }
+  return false;
 }
 
 void datwv(Console& console, const Series& series, int decimals, Output& file) {

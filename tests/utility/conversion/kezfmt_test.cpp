@@ -89,6 +89,40 @@ TEST_F(Fmt, TitlesAreNeverTakenForData) {
   EXPECT_THAT(line_with(read_file("new"), "Oaks"), testing::MatchesRegex("Oaks {61}\\[.{12}]"));
 }
 
+TEST_F(Fmt, ATitleThatWouldReadAsDataBeginsWithAStar) {
+  // The typed titles have their "**" in columns 71 and 72.
+  const auto starred = [](const std::string& title) {
+    return title + std::string(70 - title.size(), ' ') + "**";
+  };
+  const struct {
+    char target;
+    std::string input;
+    char format;
+    Lines answers;
+    std::string title;
+    int series;
+  } cases[] = {
+      {'2', kOaks, 'M', {"2", "", "", "225 031"}, starred("*225 031"), 2},
+      {'V', kOaks, 'M', {"V", "", "", "641", "2"}, starred("*641"), 2},
+      {'T', kMonthly, 'T', {"T", "", "", "1961-1990"}, starred("*1961-1990"), 1},
+      // A copied line gets "**" as well where the star alone leaves it data.
+      {'M', kOaks, 'M', {"M", "", "Y"}, starred("*OAK1    1957   212   187   240"), 2},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.target);
+    const std::string screen = convert(each.input, each.format, each.answers);
+    const std::string written = read_file("new");
+    EXPECT_EQ(written.substr(0, written.find('\n')), each.title);
+    EXPECT_EQ(occurrences(screen, " >> The title line begins with '*', so that it is not read as "
+                                  "data\n"),
+              1);
+    EXPECT_EQ(series_in(written, DataFormat{each.target == '3' ? 'M' : each.target}).size(),
+              each.series);
+  }
+  EXPECT_THAT(convert(kOaks, 'M', {"2", "", "", "Oaks 031"}), Not(HasSubstr("'*'")));
+  EXPECT_THAT(read_file("new"), testing::StartsWith("Oaks 031 "));
+}
+
 TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
   std::vector<float> wide(24, 1);
   wide[12] = 2e9;
