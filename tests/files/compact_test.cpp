@@ -59,9 +59,9 @@ TEST(Compact, ReadsBackWhatItWritesAtEveryMagnitude) {
 TEST(Compact, StopsOnValuesThatItCannotHoldAndWritesNothingOfThem) {
   for (const float value : {1e30F, -3e38F, INFINITY, NAN}) {
     TextFile file;
-    EXPECT_THAT([&] { datw({"OAK", 1, {1, value}}, file); },
-                StopsWith("Series OAK is not written: in year 2 a number does not fit the Compact "
-                          "format"));
+    const auto write = [&] { datw({"OAK", 1, {1, value}}, file); };
+    EXPECT_THAT(write, StopsWith("Series OAK is not written: in year 2 a number does not fit the "
+                                 "Compact format"));
     EXPECT_THAT(lines_of(file), IsEmpty());
   }
 }

@@ -33,8 +33,8 @@ TEST(Measurement, WritesADecadeToALineAndThenTheEndMarker) {
 
 TEST(Measurement, StopsBeforeASeriesThatDoesNotFitAndNamesTheYear) {
   const std::pair<Series, int> cases[] = {
-      {{"OAK", 1950, {1, 1, 10000}}, 1952},         // a width of seven columns
-      {{"OAK", 1950, {1, -1000}}, 1951},            // -100000 needs seven too
+      {{"OAK", 1950, {1, 1, 10000}}, 1952},          // a width of seven columns
+      {{"OAK", 1950, {1, -1000}}, 1951},             // -100000 needs seven too
       {{"OAK", 9990, std::vector(10, 1.0F)}, 9999},  // its end marker would be in year 10000
       {{"OAK", -10000, {1}}, -10000},
   };

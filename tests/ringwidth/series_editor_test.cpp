@@ -49,12 +49,12 @@ TEST_F(Edt, CopiesUpToASeriesUndoesEditsAndLeavesTheRestOnExit) {
 
 TEST_F(Edt, RefusesYearsThatTheNewFileCannotHoldAndEditsOn) {
   write_file("in", compact_text({{"A", 1901, {1, 2}}}));
-  const std::string screen = run({"edt", "in", "out", "m", "",  //
-                                  "f", "9998",                 // its last year would be 9999
-                                  "u", "-9999",                // its first year would be -10000
-                                  "f", "9997",                 // 9997 and 9998
-                                  "i", "9999", "3", "",        // 3 in 9999
-                                  "i", "9999", "3", "<",       // 1 2 3 from 9996
+  const std::string screen = run({"edt", "in",    "out", "m", "",  //
+                                  "f",   "9998",                   // its last year would be 9999
+                                  "u",   "-9999",                  // its first year would be -10000
+                                  "f",   "9997",                   // 9997 and 9998
+                                  "i",   "9999",  "3",   "",       // the series would end in 9999
+                                  "i",   "9999",  "3",   "<",      // 1 2 3 from 9996
                                   "c"});
   EXPECT_EQ(occurrences(screen, "No change was made"), 3);
   EXPECT_EQ(read_file("out"), "A       9996   100   200   300   999\n");

@@ -46,7 +46,9 @@ void entitle(Run& run, Target target, const Options& options, TextFile& input, D
     if (options.QT) title.put(kStampColumn, run.header.QSTAMP);
     return title;
   };
-  const auto is_data = [&](const Text<80>& title) { return reads_as_data(target, to_largo(title)); };
+  const auto is_data = [&](const Text<80>& title) {
+    return reads_as_data(target, to_largo(title));
+  };
   const bool marked = typed && !options.QT;
   Text<80> title = title_of(text, marked);
   if (is_data(title)) {

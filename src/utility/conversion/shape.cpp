@@ -37,8 +37,8 @@ bool correct_kurtosis(Console& console, std::span<float> values, float kurtosis,
   return rescale(console, values, own);
 }
 
-bool correct_skewness(Console& console, std::span<float> values, float skewness,
-                      const Moments& own, std::span<const float> original) {
+bool correct_skewness(Console& console, std::span<float> values, float skewness, const Moments& own,
+                      std::span<const float> original) {
   normts(console, values);
   const float lowest = std::ranges::min(values);
   for (float& z : values) z = std::pow(z - lowest + 1, 1 - skewness);

@@ -31,9 +31,8 @@ float widest(std::span<const float> values) {
 
 /// The year of the first value of the largest magnitude.
 int year_of_widest(const Series& series) {
-  return series.first_year +
-         static_cast<int>(std::ranges::max_element(series.values, {}, weighed) -
-                          series.values.begin());
+  return series.first_year + static_cast<int>(std::ranges::max_element(series.values, {}, weighed) -
+                                              series.values.begin());
 }
 
 /// The sample counts as a series of their own; 0 where they are not known.

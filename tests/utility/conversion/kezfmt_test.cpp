@@ -113,8 +113,9 @@ TEST_F(Fmt, ATitleThatWouldReadAsDataBeginsWithAStar) {
     const std::string screen = convert(each.input, each.format, each.answers);
     const std::string written = read_file("new");
     EXPECT_EQ(written.substr(0, written.find('\n')), each.title);
-    EXPECT_EQ(occurrences(screen, " >> The title line begins with '*', so that it is not read as "
-                                  "data\n"),
+    EXPECT_EQ(occurrences(screen,
+                          " >> The title line begins with '*', so that it is not read as "
+                          "data\n"),
               1);
     EXPECT_EQ(series_in(written, DataFormat{each.target == '3' ? 'M' : each.target}).size(),
               each.series);
@@ -128,11 +129,13 @@ TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
   wide[12] = 2e9;
   const std::string input =
       compact_text({constant_series("A", 1901, 24, 1), {"B", 1901, wide}, {"C", 1901, {1}}});
-  for (const auto& [target, year, format] :
-       {std::tuple('2', 1913, "two-column"), {'V', 1913, "two-column"}, {'T', 1902, "monthly"},
-        {'M', 1913, "Measurement"}}) {
+  for (const auto& [target, year, format] : {std::tuple('2', 1913, "two-column"),
+                                             {'V', 1913, "two-column"},
+                                             {'T', 1902, "monthly"},
+                                             {'M', 1913, "Measurement"}}) {
     SCOPED_TRACE(target);
-    const Lines answers = target == 'V' ? Lines{{target}, "", "", "", "2"} : Lines{{target}, "", "", ""};
+    const Lines answers =
+        target == 'V' ? Lines{{target}, "", "", "", "2"} : Lines{{target}, "", "", ""};
     const Transcript transcript = try_to_convert(input, 'C', answers);
     EXPECT_EQ(transcript.status, 1);
     EXPECT_THAT(transcript.errors,
@@ -225,9 +228,11 @@ TEST_F(Fmt, PublicationFormatIsADecadeTableInHundredths) {
   EXPECT_THAT(convert(kOaks, 'M', {"P", "", "", ""}), Not(HasSubstr("asterisks")));
   EXPECT_THAT(read_file("new"), testing::ContainsRegex("1957 +212 +187 +240"));
 
-  const std::string screen = convert(compact_text({{"A", 1950, {999.99F, 1000}}}), 'C', {"P", "", "", ""});
+  const std::string screen =
+      convert(compact_text({{"A", 1950, {999.99F, 1000}}}), 'C', {"P", "", "", ""});
   EXPECT_THAT(read_file("new"), HasSubstr("1950  99999*****\n"));
-  EXPECT_THAT(screen, HasSubstr(" >> Numbers too wide for their fields are written as asterisks in new\n"));
+  EXPECT_THAT(screen,
+              HasSubstr(" >> Numbers too wide for their fields are written as asterisks in new\n"));
 }
 
 TEST_F(Fmt, UserFormatTakesOneSeries) {
