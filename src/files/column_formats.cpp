@@ -29,14 +29,23 @@ std::optional<Series> read_titled(TextFile& file, Add add) {
   return series;
 }
 
+constexpr Format kFirstValueYear = "(F10.0,I6,1X,A)";
+
 }  // namespace
+
+bool is_value_year_line(std::string_view line) {
+  float value = 0;
+  int year = 0;
+  Text<40> title;
+  return read(columns(line, 1, 80), kFirstValueYear, value, year, title) == ReadOutcome::done;
+}
 
 std::optional<Series> datrv(DataFile& file) {
   while (const auto line = read_card(file)) {
     Series series;
     float value = 0;
     Text<40> title;
-    if (read(*line, "(F10.0,I6,1X,A)", value, series.first_year, title) == ReadOutcome::done) {
+    if (read(*line, kFirstValueYear, value, series.first_year, title) == ReadOutcome::done) {
       series.title = trimmed(title);
       do {
         series.values.push_back(value);
@@ -74,6 +83,12 @@ std::optional<Series> datv2(DataFile& file) {
     series.values.push_back(value);
     return true;
   });
+}
+
+bool is_year_value_line(std::string_view line) {
+  int year = 0;
+  float value = 0;
+  return read_list(columns(line, 1, 80), year, value) == ReadOutcome::done;
 }
 
 }  // namespace kez

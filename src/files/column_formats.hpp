@@ -14,6 +14,9 @@ namespace kez {
 /// columns 1-10. A line that has none, such as "=<FIN>=", ends the series.
 std::optional<Series> datrv(DataFile& file);
 
+/// Whether `datrv` would take the line for the first line of a series.
+bool is_value_year_line(std::string_view line);
+
 /// A single column, whose first year is 1. A line with a letter or without a number ends the series
 /// before it; the last such line before a series is its title.
 std::optional<Series> datv1(DataFile& file);
@@ -21,5 +24,8 @@ std::optional<Series> datv1(DataFile& file);
 /// Year and value. Other lines end and name series as in `datv1`. A year out of sequence is shown
 /// on the console, and its value follows the previous one all the same.
 std::optional<Series> datv2(DataFile& file);
+
+/// Whether `datv2` would take the line for a year and its value.
+bool is_year_value_line(std::string_view line);
 
 }  // namespace kez

@@ -164,10 +164,10 @@ void datw(const Series& series, Output& file) {
   const float scale = scale_for(extremes);
   std::vector<int> integers(series.values.size());
   std::ranges::transform(series.values, integers.begin(), [=](float x) { return nint(x * scale); });
-  const auto is_too_wide = [](int integer) {
-    return integer < kLowestInteger || integer > 999'999;
-  };
-  if (std::ranges::count_if(integers, is_too_wide) > 0) fail_to_fit(series, "Compact");
+  constexpr YearSpan kAnyYear = {1 - kImpossibleYears, kImpossibleYears - 1};
+  if (const auto year = year_that_does_not_fit(series, kAnyYear, integers, kWidestField)) {
+    fail_to_fit(series, *year, "Compact");
+  }
 
   const int width = drop_common_zeros(integers);
   const int per_line = kLineWidth / width;
@@ -175,9 +175,14 @@ void datw(const Series& series, Output& file) {
                           to_largo(columns(series.title, 1, 40)),
                           exponent_of(extremes.farthest_from_zero(), scale, width),
                           formatted("('(',I2,'F',I1,'.0)')", per_line, width))) {
-    fail_to_fit(series, "Compact");
+    fail_to_fit(series, series.first_year, "Compact");
   }
   file.write(BuiltFormat(formatted("('(',I2,'I',I1,')')", per_line, width)), integers);
+}
+
+bool is_compact_header(std::string_view line) {
+  const std::string_view card = columns(line, 1, kLineWidth);
+  return is_header(card) && parse_header(card).has_value();
 }
 
 std::optional<Series> datr(DataFile& file) {

@@ -14,6 +14,9 @@ namespace kez {
 /// nothing when it has no values. Stops the run on a value that is not finite or beyond 1E22.
 void datw(const Series& series, Output& file);
 
+/// Whether `datr` would take the line for the header of a series.
+bool is_compact_header(std::string_view line);
+
 /// Reads the next series, showing the title lines before it; nothing at the end of the file.
 /// Where the data are damaged or end early, it says so and gives the values read until then.
 std::optional<Series> datr(DataFile& file);

@@ -11,9 +11,13 @@ constexpr int kMostTitleLines = 25;
 
 }  // namespace
 
+bool is_long_card(std::string_view line) {
+  return largo(columns(line, 1, 80)) >= 9;
+}
+
 std::optional<std::string_view> read_long_card(LineSource& file) {
   auto line = read_card(file);
-  while (line && largo(*line) < 9) line = read_card(file);
+  while (line && !is_long_card(*line)) line = read_card(file);
   return line;
 }
 

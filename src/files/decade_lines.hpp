@@ -23,7 +23,10 @@ struct DecadeLabel {
   int year = 0;
 };
 
-/// The next line that reaches beyond the identifier; shorter ones mean nothing.
+/// Whether a line reaches beyond the identifier; shorter ones mean nothing.
+bool is_long_card(std::string_view line);
+
+/// The next line that does.
 std::optional<std::string_view> read_long_card(LineSource& file);
 
 /// Goes through the lines of one series.

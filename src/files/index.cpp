@@ -14,6 +14,7 @@ constexpr std::pair kFiller = {9990, 0};
 constexpr float kFillerAsRead = 9.99F;
 constexpr float kLargestIndex = 9.98949F;
 constexpr int kLargestCount = 999;
+constexpr int kIndexWidth = 4;
 
 /// The power of ten that keeps every index below the filler.
 float scale_for(const Series& series, Console& console) {
@@ -39,6 +40,14 @@ std::vector<int> counts_for(const Series& series, Console& console) {
   return counts;
 }
 
+/// The indices in thousandths, as they stand in the file.
+std::vector<int> thousandths_of(const Series& series, float scale) {
+  std::vector<int> integers;
+  integers.reserve(series.values.size());
+  for (const float value : series.values) integers.push_back(nint(value * 1000 * scale));
+  return integers;
+}
+
 struct IndexLine : DecadeLabel {
   std::array<std::pair<float, int>, kDecade> entries{};
 };
@@ -55,22 +64,29 @@ std::optional<IndexLine> parse_line(std::string_view text) {
 
 void trrw(const Series& series, Console& console, Output& file) {
   if (series.values.empty()) return;
-  if (!is_possible_year(series.first_year)) fail_to_fit(series, "Index");
   const float scale = scale_for(series, console);
   const std::vector<int> counts = counts_for(series, console);
+  const std::vector<int> indices = thousandths_of(series, scale);
+  if (const auto year = year_that_does_not_fit(series, kIndexYears, indices, kIndexWidth)) {
+    fail_to_fit(series, *year, "Index");
+  }
 
   // The year after the last has a line too, since its filler ends the series.
   for (int year = series.first_year; year <= series.last_year() + 1; year = next_decade(year)) {
     std::array<std::pair<int, int>, kDecade> entries;
     entries.fill(kFiller);
     for (int at = year; at < next_decade(year) && at <= series.last_year(); ++at) {
-      entries[floor_mod(at, kDecade)] = {nint(series.at(at) * 1000 * scale),
+      entries[floor_mod(at, kDecade)] = {indices[at - series.first_year],
                                          counts[at - series.first_year]};
     }
     if (!file.write_if_fits("(A,I4,10(I4,I3))", Text<6>(series.title), year, entries)) {
-      fail_to_fit(series, "Index");
+      fail_to_fit(series, year, "Index");
     }
   }
+}
+
+bool is_index_line(std::string_view line) {
+  return is_long_card(line) && parse_line(columns(line, 1, 80)).has_value();
 }
 
 std::optional<Series> trrw(DataFile& file, ReadIndices /*mode*/) {

@@ -10,11 +10,17 @@
 
 namespace kez {
 
+/// The years that Index lines hold; the filler after the last needs a year too.
+inline constexpr YearSpan kIndexYears = {-999, 9998};
+
 /// Writes a series as Index lines; nothing when it has no values. Without counts, or when the first
 /// is not positive, every count is 1. Indices that would reach the filler are scaled down by a
 /// power of ten, and counts above 999 are written as 999; the console is told of either. Stops the
-/// run when a number does not fit its field.
+/// run, before it writes any of the series, when a number does not fit its field.
 void trrw(const Series& series, Console& console, Output& file);
+
+/// Whether the reader would take the line for a line of indices.
+bool is_index_line(std::string_view line);
 
 /// Makes `trrw` read Index lines.
 struct ReadIndices {};

@@ -120,18 +120,26 @@ bool is_measured(const MeasurementLine& line, int field, int fields, TextFile& f
 
 void trrw(const Series& series, Precision precision, Output& file) {
   if (series.values.empty()) return;
-  if (!is_possible_year(series.first_year)) fail_to_fit(series, "Measurement");
+  const std::vector<int> integers = integers_of(series.values, precision);
+  const std::span<const int> measured = std::span(integers).first(series.values.size());
+  if (const auto year = year_that_does_not_fit(series, kMeasurementYears, measured, kValueWidth)) {
+    fail_to_fit(series, *year, "Measurement");
+  }
   Text<8> identifier = series.identifier();
   if (column(identifier, kSignColumn) == '-') identifier.put(kSignColumn, '_');
 
-  const std::vector<int> integers = integers_of(series.values, precision);
   std::span<const int> rest = integers;
   for (int year = series.first_year; !rest.empty(); year = next_decade(year)) {
     const int count = std::min(next_decade(year) - year, length(rest));
-    if (!write_decade(identifier, year, rest.first(count), file))
-      fail_to_fit(series, "Measurement");
+    if (!write_decade(identifier, year, rest.first(count), file)) {
+      fail_to_fit(series, year, "Measurement");
+    }
     rest = rest.subspan(count);
   }
+}
+
+bool is_measurement_line(std::string_view line) {
+  return is_long_card(line) && parse_line(columns(line, 1, 80)).has_value();
 }
 
 std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {

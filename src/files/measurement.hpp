@@ -12,10 +12,17 @@ namespace kez {
 
 enum class Precision { hundredths, thousandths };
 
+/// The years that Measurement lines hold; the end marker takes the year after the last.
+inline constexpr YearSpan kMeasurementYears = {-9999, 9998};
+
 /// Writes a series as Measurement lines; nothing when it has no values. So that it reads back, a
 /// value that would be an end marker is moved one unit away from zero, and a '-' that would be
-/// taken for the sign of the year becomes '_'. Stops the run when a number does not fit its field.
+/// taken for the sign of the year becomes '_'. Stops the run, before it writes any of the series,
+/// when a number does not fit its field.
 void trrw(const Series& series, Precision precision, Output& file);
+
+/// Whether the reader would take the line for a line of measurements.
+bool is_measurement_line(std::string_view line);
 
 /// Makes `trrw` read Measurement lines.
 struct ReadMeasurements {};

@@ -158,7 +158,21 @@ class TableBuilder {
   int missing_ = 0;
 };
 
+constexpr Format kYearLine = "(I4,12I5)";
+
+std::vector<int> tenths_of(std::span<const float> values) {
+  std::vector<int> tenths;
+  tenths.reserve(values.size());
+  for (const float value : values) tenths.push_back(nint(10 * value));
+  return tenths;
+}
+
 }  // namespace
+
+bool is_monthly_line(std::string_view line) {
+  const std::string_view card = columns(line, 1, 80);
+  return !is_blank(card) && parse_line(card).has_value();
+}
 
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report) {
   TableBuilder builder(file, report);
@@ -170,16 +184,17 @@ std::optional<MonthlyData> cldmr(DataFile& file, Output* report) {
 }
 
 void write_monthly_line(int year, std::span<const float> values, Output& file) {
-  std::vector<int> tenths;
-  tenths.reserve(values.size());
-  for (const float value : values) tenths.push_back(nint(10 * value));
-  write_monthly_line(year, tenths, file);
+  write_monthly_line(year, tenths_of(values), file);
 }
 
 void write_monthly_line(int year, std::span<const int> values, Output& file) {
-  if (!file.write_if_fits("(I4,12I5)", year, values)) {
+  if (!file.write_if_fits(kYearLine, year, values)) {
     fail(">> Year " + std::to_string(year) + " has a number that does not fit the monthly format");
   }
+}
+
+bool write_monthly_line_if_fits(int year, std::span<const float> values, Output& file) {
+  return file.write_if_fits(kYearLine, year, tenths_of(values));
 }
 
 }  // namespace kez

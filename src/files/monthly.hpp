@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "files/data_file.hpp"
 #include "files/monthly_table.hpp"
@@ -28,11 +29,18 @@ struct MonthlyData {
 /// values of a table that ends with the file.
 std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 
+/// Whether `cldmr` would take the line for the line of a year.
+bool is_monthly_line(std::string_view line);
+
 /// Writes the line of one year: up to twelve values in tenths, a missing one as -9999. Stops the
 /// run, naming the year, when a number does not fit its field.
 void write_monthly_line(int year, std::span<const float> values, Output& file);
 
 /// The same for values that the caller has made integers, in whatever unit.
 void write_monthly_line(int year, std::span<const int> values, Output& file);
+
+/// The same, without stopping: false, and nothing written, when a number does not fit its field.
+[[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const float> values,
+                                              Output& file);
 
 }  // namespace kez

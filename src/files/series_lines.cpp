@@ -19,9 +19,24 @@ void warn_cut_off(const DataFile& file, const Series& series) {
   file.warn(named(series) + " is cut off by the end of the file and is left out");
 }
 
-void fail_to_fit(const Series& series, std::string_view format_name) {
-  fail(">> " + named(series) + " has a value or a year that does not fit the " +
-       std::string(format_name) + " format");
+std::optional<int> year_that_does_not_fit(const Series& series, YearSpan held,
+                                          std::span<const int> integers, int width) {
+  long long limit = 1;
+  for (int digit = 0; digit < width; ++digit) limit *= 10;
+  for (int at = 0; at < length(integers); ++at) {
+    const long long integer = integers[at];
+    if (!held.contains(series.first_year + at) || integer >= limit || -integer >= limit / 10) {
+      return series.first_year + at;
+    }
+  }
+  return std::nullopt;
+}
+
+void fail_to_fit(const Series& series, int year, std::string_view format_name) {
+  std::string text = ">> " + named(series) + " is not written: in year " + std::to_string(year) +
+                     " a number does not fit the " + std::string(format_name) + " format";
+  if (format_name != "Compact") text += "; the Compact format holds the series";
+  fail(text);
 }
 
 }  // namespace kez

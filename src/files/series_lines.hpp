@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,14 @@ std::string named(const Series& series);
 /// Tells the user that the file ends within this series, which is therefore not delivered.
 void warn_cut_off(const DataFile& file, const Series& series);
 
-/// Stops the run because a number of the series is too wide for its field in the named format.
-[[noreturn]] void fail_to_fit(const Series& series, std::string_view format_name);
+/// The first year of the series that lies outside `held`, or whose integer, as it is to be
+/// written, does not fit a field of `width` columns with its minus sign.
+std::optional<int> year_that_does_not_fit(const Series& series, YearSpan held,
+                                          std::span<const int> integers, int width);
+
+/// Stops the run because in `year` a number of the series is too wide for its field in the named
+/// format. A writer calls it before it writes any of the series, and the user learns that the
+/// Compact format holds the series.
+[[noreturn]] void fail_to_fit(const Series& series, int year, std::string_view format_name);
 
 }  // namespace kez

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "platform/format_writer.hpp"
+#include "platform/text.hpp"
 
 namespace kez {
 
@@ -32,6 +34,14 @@ class Output {
     return fits;
   }
 
+  /// As `write`, with the blanks at the end of each line left out.
+  template <class... Items>
+  void write_trimmed(const Format& format, const Items&... items) {
+    const bool fits = lay_out(format, items...);
+    accept(without_trailing_blanks(records_));
+    if (!fits) note_overflow();
+  }
+
   /// Writes a text as one record.
   void write_line(std::string_view line = {}) { accept(records_.assign(line) += '\n'); }
 
@@ -47,6 +57,17 @@ class Output {
     const WriteOutcome outcome = append_records(records_, format, items...);
     require_suited(outcome, format);
     return outcome == WriteOutcome::done;
+  }
+
+  static std::string without_trailing_blanks(std::string_view records) {
+    std::string lines;
+    while (!records.empty()) {
+      const std::size_t end = std::min(records.find('\n'), records.size());
+      lines += trimmed(records.substr(0, end));
+      if (end < records.size()) lines += '\n';
+      records.remove_prefix(std::min(end + 1, records.size()));
+    }
+    return lines;
   }
 
   std::string records_;

@@ -10,6 +10,11 @@ DataFormat ask_measurement_format(Console& console, std::string_view prompt) {
   return ask_choice(console, prompt, {DataFormat::measurement}, DataFormat::compact);
 }
 
+YearSpan years_held(DataFormat format) {
+  if (format == DataFormat::measurement) return kMeasurementYears;
+  return {1 - kImpossibleYears, kImpossibleYears - 1};
+}
+
 void write_measurements(Series series, DataFormat format, Output& file) {
   series.title = trimmed(series.identifier());
   if (format == DataFormat::measurement) {

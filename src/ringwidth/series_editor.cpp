@@ -39,7 +39,9 @@ void copy_header_lines(Run& run, DataFile& original, Output& edited) {
 /// The commands that change or show one series. Each asks its own questions.
 class Repairs {
  public:
-  Repairs(Console& console, Series& series) : console_(console), series_(series) {}
+  /// `held` are the years that the new file can hold.
+  Repairs(Console& console, Series& series, YearSpan held)
+      : console_(console), series_(series), held_(held) {}
 
   void carry_out(char command) {
     switch (command) {
@@ -87,8 +89,7 @@ class Repairs {
   }
 
   void redate(std::string_view prompt, int position) {
-    const YearSpan possible = {1 - kImpossibleYears + position,
-                               kImpossibleYears - series_.years() + position};
+    const YearSpan possible = {held_.first + position, held_.last + 1 - series_.years() + position};
     if (const auto year = ask_year(prompt, possible)) series_.first_year = *year - position;
   }
 
@@ -97,9 +98,14 @@ class Repairs {
                                {series_.first_year, series_.last_year() + 1});
     if (!year) return;
     const float value = ask_value("Value to insert");
+    const Series before = series_;
     series_.values.insert(series_.values.begin() + (*year - series_.first_year), value);
     if (ask_letter(console_, "Move:  < early portion BACK;  > late portion FORWARD") == '<') {
       --series_.first_year;
+    }
+    if (held_.covers(before.span()) && !held_.covers(series_.span())) {
+      series_ = before;
+      warn();
     }
   }
 
@@ -138,6 +144,7 @@ class Repairs {
 
   Console& console_;
   Series& series_;
+  YearSpan held_;
 };
 
 /// Takes the series of the original one by one to the new file.
@@ -196,7 +203,7 @@ class Editor {
       console_.write("(/' Series restored to original')");
       series = original;
     } else {
-      Repairs(console_, series).carry_out(command_);
+      Repairs(console_, series, years_held(format_)).carry_out(command_);
     }
   }
 

@@ -41,7 +41,7 @@ void cronh(std::string_view title, int first_year, std::span<const float> values
       scaled[place] = nint(values[i] * scale);
       if (with_counts) depths[place] = counts[i];
     }
-    report.write_line(trimmed(formatted("(I5,T8,10I5,T62,10I4)", year, scaled, depths)));
+    report.write_trimmed("(I5,T8,10I5,T62,10I4)", year, scaled, depths);
   }
 }
 

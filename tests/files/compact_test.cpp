@@ -56,9 +56,13 @@ TEST(Compact, ReadsBackWhatItWritesAtEveryMagnitude) {
   }
 }
 
-TEST(Compact, StopsOnValuesThatItCannotHold) {
+TEST(Compact, StopsOnValuesThatItCannotHoldAndWritesNothingOfThem) {
   for (const float value : {1e30F, -3e38F, INFINITY, NAN}) {
-    EXPECT_THAT([&] { written({"OAK", 1, {1, value}}); }, StopsWith("Series OAK"));
+    TextFile file;
+    const auto write = [&] { datw({"OAK", 1, {1, value}}, file); };
+    EXPECT_THAT(write, StopsWith("Series OAK is not written: in year 2 a number does not fit the "
+                                 "Compact format"));
+    EXPECT_THAT(lines_of(file), IsEmpty());
   }
 }
 

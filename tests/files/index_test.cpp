@@ -37,9 +37,20 @@ TEST(Index, BringsLargeIndicesAndCountsWithinTheirFields) {
                           " >> Series OAK has sample counts above 999, written as 999"));
 }
 
-TEST(Index, StopsOnANumberThatDoesNotFit) {
-  EXPECT_THAT([] { written({"OAK", 1950, {-1}}); }, StopsWith("Series OAK"));
-  EXPECT_THAT([] { written({"OAK", -1000, {1}}); }, StopsWith("Series OAK"));
+TEST(Index, StopsBeforeASeriesThatDoesNotFitAndNamesTheYear) {
+  const std::pair<Series, int> cases[] = {
+      {{"OAK", 1950, {1, -1}}, 1951},  // -1000 needs five columns
+      {{"OAK", -1000, {1}}, -1000},
+      {{"OAK", 9990, std::vector(10, 1.0F)}, 9999},  // its fillers would be in year 10000
+  };
+  for (const auto& [series, year] : cases) {
+    ScriptedConsole console;
+    TextFile file;
+    EXPECT_THAT([&] { trrw(series, console, file); },
+                StopsWith("in year " + std::to_string(year) +
+                          " a number does not fit the Index format; the Compact format holds"));
+    EXPECT_THAT(lines_of(file), IsEmpty());
+  }
 }
 
 TEST(Index, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {

@@ -31,9 +31,23 @@ TEST(Measurement, WritesADecadeToALineAndThenTheEndMarker) {
   EXPECT_THAT(written({"A", 1950}), IsEmpty());
 }
 
-TEST(Measurement, StopsOnANumberThatDoesNotFit) {
-  EXPECT_THAT([] { written({"OAK", 1950, {10000}}); }, StopsWith("Series OAK"));
-  EXPECT_THAT([] { written({"OAK", 9999, {1, 1}}); }, StopsWith("Series OAK"));
+TEST(Measurement, StopsBeforeASeriesThatDoesNotFitAndNamesTheYear) {
+  const std::pair<Series, int> cases[] = {
+      {{"OAK", 1950, {1, 1, 10000}}, 1952},          // a width of seven columns
+      {{"OAK", 1950, {1, -1000}}, 1951},             // -100000 needs seven too
+      {{"OAK", 9990, std::vector(10, 1.0F)}, 9999},  // its end marker would be in year 10000
+      {{"OAK", -10000, {1}}, -10000},
+  };
+  for (const auto& [series, year] : cases) {
+    TextFile file;
+    EXPECT_THAT([&] { trrw(series, Precision::thousandths, file); },
+                StopsWith("Series OAK is not written: in year " + std::to_string(year) +
+                          " a number does not fit the Measurement format; the Compact format "
+                          "holds the series"));
+    EXPECT_THAT(lines_of(file), IsEmpty());
+  }
+  EXPECT_THAT(written({"OAK", 9989, std::vector(10, 1.0F)}), SizeIs(2));
+  EXPECT_THAT(written({"OAK", -9999, {1}}), ElementsAre("OAK    -9999   100   999"));
 }
 
 TEST(Measurement, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {

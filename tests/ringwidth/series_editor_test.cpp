@@ -8,6 +8,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using Edt = Dialogue;
 
@@ -44,6 +45,23 @@ TEST_F(Edt, CopiesUpToASeriesUndoesEditsAndLeavesTheRestOnExit) {
   const std::string edited = read_file("out");
   EXPECT_THAT(edited, StartsWith("A title" + std::string(58, ' ') + '['));
   EXPECT_THAT(edited, EndsWith("C          1   500   999\n"));
+}
+
+TEST_F(Edt, RefusesYearsThatTheNewFileCannotHoldAndEditsOn) {
+  write_file("in", compact_text({{"A", 1901, {1, 2}}}));
+  const std::string screen = run({"edt", "in",    "out", "m", "",  //
+                                  "f",   "9998",                   // its last year would be 9999
+                                  "u",   "-9999",                  // its first year would be -10000
+                                  "f",   "9997",                   // 9997 and 9998
+                                  "i",   "9999",  "3",   "",       // the series would end in 9999
+                                  "i",   "9999",  "3",   "<",      // 1 2 3 from 9996
+                                  "c"});
+  EXPECT_EQ(occurrences(screen, "No change was made"), 3);
+  EXPECT_EQ(read_file("out"), "A       9996   100   200   300   999\n");
+
+  write_file("in", compact_text({{"A", 1901, {1, 2}}}));
+  EXPECT_THAT(run({"edt", "in", "out2", "", "", "f", "9998", "c"}), Not(HasSubstr("No change")));
+  EXPECT_EQ(series_in(read_file("out2")).at(0).first_year, 9998);
 }
 
 TEST_F(Edt, DisplaysFiftyYearsWithinTheSeries) {

@@ -24,21 +24,39 @@ void mark_as_text(Text<80>& title) {
   }
 }
 
-/// Asks for the title of the new file, and writes it if there is one.
-void entitle(Run& run, const Options& options, TextFile& input, Output& file) {
+/// Asks for the title of the new file, and writes it if there is one. A title that the reader of
+/// the new file's format would take for data begins with '*', and gets "**" too if it still would.
+void entitle(Run& run, Target target, const Options& options, TextFile& input, DataFile& file) {
   Console& console = run.console;
   const Text<80> first_line = input.read_line().value_or("");
   input.rewind();
   console.write("(/' First line of original file:'/T2,A)", first_line);
 
-  Text<80> title = title_line(first_line);
+  std::string text = first_line.str();
+  bool typed = false;
   if (!ask_default_no(console, "Copy as title on new file?  Y/<N>")) {
     console.write("(/T50,'<CR> no title')");
-    title = title_line(geta(console, "$TITLE FOR NEW FILE"));
-    if (is_blank(columns(title, 1, 2))) return;
-    if (!options.QT) mark_as_text(title);
+    text = geta(console, "$TITLE FOR NEW FILE");
+    if (is_blank(columns(text, 1, 2))) return;
+    typed = true;
   }
-  if (options.QT) title.put(kStampColumn, run.header.QSTAMP);
+  const auto title_of = [&](std::string_view line, bool marked) {
+    Text<80> title = title_line(line);
+    if (marked) mark_as_text(title);
+    if (options.QT) title.put(kStampColumn, run.header.QSTAMP);
+    return title;
+  };
+  const auto is_data = [&](const Text<80>& title) {
+    return reads_as_data(target, to_largo(title));
+  };
+  const bool marked = typed && !options.QT;
+  Text<80> title = title_of(text, marked);
+  if (is_data(title)) {
+    text.insert(0, 1, '*');
+    title = title_of(text, marked);
+    if (is_data(title)) title = title_of(text, true);
+    file.warn_once("The title line begins with '*', so that it is not read as data");
+  }
   file.write_line(to_largo(title));
 }
 
@@ -59,7 +77,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   int series_read = 0;
   int series_written = 0;
   while (auto series = datol(input)) {
-    console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, series->span(),
+    console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
     if (!manipulations.cut_and_test(*series)) {
       console.write(kNotIncluded);
@@ -103,7 +121,7 @@ void kezfmt(Run& run) {
   }
 
   Options options = ask_options(console, target, run.header.QSTAMP);
-  if (!options.QDF) entitle(run, options, input, new_file);
+  if (!options.QDF) entitle(run, target, options, input, new_file);
   if (target == Target::join_months) {
     join_months(console, input, new_file);
     return;

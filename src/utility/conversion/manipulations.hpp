@@ -20,8 +20,10 @@ class Manipulations {
   /// impossible or the values too large.
   [[nodiscard]] bool transform(Series& series) const;
 
- private:
+  /// The years of the series, counted in whole years of twelve values for target T.
   YearSpan span_of(const Series& series) const;
+
+ private:
   void shift_years(Series& series) const;
   void fit_spline(Series& series) const;
   int take_residuals(Series& series) const;

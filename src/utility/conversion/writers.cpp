@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "files/column_formats.hpp"
 #include "files/compact.hpp"
 #include "files/index.hpp"
 #include "files/measurement.hpp"
@@ -16,11 +17,22 @@
 namespace kez::conversion {
 namespace {
 
-/// The largest magnitude, in which a minus sign counts as one more digit.
+/// The magnitude of a value, in which a minus sign counts as one more digit.
+float weighed(float value) {
+  return value < 0 ? -10 * value : value;
+}
+
+/// The largest magnitude.
 float widest(std::span<const float> values) {
   float magnitude = 0;
-  for (const float value : values) magnitude = std::max(magnitude, value < 0 ? -10 * value : value);
+  for (const float value : values) magnitude = std::max(magnitude, weighed(value));
   return magnitude;
+}
+
+/// The year of the first value of the largest magnitude.
+int year_of_widest(const Series& series) {
+  return series.first_year + static_cast<int>(std::ranges::max_element(series.values, {}, weighed) -
+                                              series.values.begin());
 }
 
 /// The sample counts as a series of their own; 0 where they are not known.
@@ -32,23 +44,47 @@ Series sample_depth(const Series& series) {
   return depth;
 }
 
-void write_years_and_values(const Series& series, Output& file) {
-  file.write_line(to_largo(series.title));
-  for (int year = series.first_year; year <= series.last_year(); ++year) {
-    // A value that fills its ten columns moves one to the right, or it would run into its year.
-    if (!file.write_if_fits("(I5,1X,F9.4)", year, series.at(year)) &&
-        !file.write_if_fits("(I5,1X,F10.4)", year, series.at(year))) {
-      fail_to_fit(series, "two-column");
+/// The lines of one series, held back until all of them are known to fit, so that a file never
+/// gets part of a series.
+class HeldLines final : public Output {
+ public:
+  void write_to(Output& file) const {
+    for (std::string_view rest = text_; !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      file.write_line(rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
     }
   }
+
+ private:
+  void accept(std::string_view records) override { text_ += records; }
+
+  std::string text_;
+};
+
+void write_years_and_values(const Series& series, Output& file) {
+  HeldLines lines;
+  lines.write_line(to_largo(series.title));
+  for (int year = series.first_year; year <= series.last_year(); ++year) {
+    // A value that fills its ten columns moves one to the right, or it would run into its year.
+    if (!lines.write_if_fits("(I5,1X,F9.4)", year, series.at(year)) &&
+        !lines.write_if_fits("(I5,1X,F10.4)", year, series.at(year))) {
+      fail_to_fit(series, year, "two-column");
+    }
+  }
+  lines.write_to(file);
 }
 
 void write_months(Console& console, const Series& series, Output& file) {
+  HeldLines lines;
   std::span<const float> rest = series.values;
   for (int year = series.first_year; length(rest) >= kMonths; ++year) {
-    write_monthly_line(year, rest.first(kMonths), file);
+    if (!write_monthly_line_if_fits(year, rest.first(kMonths), lines)) {
+      fail_to_fit(series, year, "monthly");
+    }
     rest = rest.subspan(kMonths);
   }
+  lines.write_to(file);
   if (!rest.empty()) {
     console.write("(' >> The last',I3,' values make no whole year and are left out')",
                   length(rest));
@@ -101,24 +137,52 @@ void write_series(Console& console, const Series& series, Target target, const O
   }
 }
 
+bool reads_as_data(Target target, std::string_view line) {
+  switch (target) {
+    case Target::compact:
+      return is_compact_header(line);
+    case Target::hundredths:
+    case Target::thousandths:
+      return is_measurement_line(line);
+    case Target::index:
+      return is_index_line(line);
+    case Target::year_value:
+      return is_year_value_line(line);
+    case Target::value_year:
+      return is_value_year_line(line);
+    case Target::monthly:
+    case Target::join_months:
+      return is_monthly_line(line);
+    case Target::publication:
+    case Target::user:
+    case Target::from_spreadsheet:
+    case Target::split_months:
+      return false;
+  }
+  return false;
+}
+
 void datwv(Console& console, const Series& series, int decimals, Output& file) {
   if (series.values.empty()) return;
   const std::string_view title = to_largo(columns(series.title, 1, 20));
   const float magnitude = widest(series.values);
   const int room = magnitude == 0 ? decimals : 8 - integer_part(std::log(magnitude) * 0.4342945F);
-  if (room < 0) fail_to_fit(series, "two-column");
+  if (room < 0) fail_to_fit(series, year_of_widest(series), "two-column");
   if (decimals > room) {
     console.write("(1X,A,' >> Note:',I2,' decimals kept to acommodate largest value',F12.2)", title,
                   room, magnitude);
   }
 
   const BuiltFormat line(formatted("('(F10.',I1,',I6,1X,A)')", std::min(decimals, room)));
-  bool fits = file.write_if_fits(line, series.values.front(), series.first_year, title);
-  for (int year = series.first_year + 1; fits && year <= series.last_year(); ++year) {
-    fits = file.write_if_fits(line, series.at(year), year);
+  HeldLines lines;
+  if (!lines.write_if_fits(line, series.values.front(), series.first_year, title)) {
+    fail_to_fit(series, series.first_year, "two-column");
   }
-  if (!fits) fail_to_fit(series, "two-column");
-  file.write("('=<FIN>=')");
+  for (int year = series.first_year + 1; year <= series.last_year(); ++year) {
+    if (!lines.write_if_fits(line, series.at(year), year)) fail_to_fit(series, year, "two-column");
+  }
+  lines.write("('=<FIN>=')");
+  lines.write_to(file);
 }
 
 float qdeci(Console& console, std::span<const float> values) {

@@ -13,6 +13,9 @@ namespace kez::conversion {
 void write_series(Console& console, const Series& series, Target target, const Options& options,
                   Output& file);
 
+/// Whether the reader of the target's format would take a line at the top of the file for data.
+bool reads_as_data(Target target, std::string_view line);
+
 /// Writes a value and its year on each line, the title on the first, and then "=<FIN>=". The
 /// console is told when the largest value leaves room for fewer `decimals`.
 void datwv(Console& console, const Series& series, int decimals, Output& file);

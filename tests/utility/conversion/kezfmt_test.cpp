@@ -30,7 +30,17 @@ const std::string kMonthly =
 class Fmt : public Dialogue {
  protected:
   /// Converts `text`, a file of the given format, into the file "new".
-  static std::string convert(const std::string& text, char format, Lines answers) {
+  static std::string convert(const std::string& text, char format, const Lines& answers) {
+    return run(conversion(text, format, answers));
+  }
+
+  /// The same for a conversion that may fail.
+  static Transcript try_to_convert(const std::string& text, char format, const Lines& answers) {
+    return attempt(conversion(text, format, answers));
+  }
+
+ private:
+  static Lines conversion(const std::string& text, char format, Lines answers) {
     write_file("old", text);
     std::remove("new");
     Lines start = {"fmt", "old"};
@@ -43,7 +53,7 @@ class Fmt : public Dialogue {
     }
     start.emplace_back("new");
     answers.insert(answers.begin(), start.begin(), start.end());
-    return run(answers);
+    return answers;
   }
 };
 
@@ -80,6 +90,65 @@ TEST_F(Fmt, TitlesAreNeverTakenForData) {
   EXPECT_THAT(line_with(read_file("new"), "Oaks"), testing::MatchesRegex("Oaks {61}\\[.{12}]"));
 }
 
+TEST_F(Fmt, ATitleThatWouldReadAsDataBeginsWithAStar) {
+  // The typed titles have their "**" in columns 71 and 72.
+  const auto starred = [](const std::string& title) {
+    return title + std::string(70 - title.size(), ' ') + "**";
+  };
+  const struct {
+    char target;
+    std::string input;
+    char format;
+    Lines answers;
+    std::string title;
+    int series;
+  } cases[] = {
+      {'2', kOaks, 'M', {"2", "", "", "225 031"}, starred("*225 031"), 2},
+      {'V', kOaks, 'M', {"V", "", "", "641", "2"}, starred("*641"), 2},
+      {'T', kMonthly, 'T', {"T", "", "", "1961-1990"}, starred("*1961-1990"), 1},
+      // A copied line gets "**" as well where the star alone leaves it data.
+      {'M', kOaks, 'M', {"M", "", "Y"}, starred("*OAK1    1957   212   187   240"), 2},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.target);
+    const std::string screen = convert(each.input, each.format, each.answers);
+    const std::string written = read_file("new");
+    EXPECT_EQ(written.substr(0, written.find('\n')), each.title);
+    EXPECT_EQ(occurrences(screen,
+                          " >> The title line begins with '*', so that it is not read as "
+                          "data\n"),
+              1);
+    EXPECT_EQ(series_in(written, DataFormat{each.target == '3' ? 'M' : each.target}).size(),
+              each.series);
+  }
+  EXPECT_THAT(convert(kOaks, 'M', {"2", "", "", "Oaks 031"}), Not(HasSubstr("'*'")));
+  EXPECT_THAT(read_file("new"), testing::StartsWith("Oaks 031 "));
+}
+
+TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
+  std::vector<float> wide(24, 1);
+  wide[12] = 2e9;
+  const std::string input =
+      compact_text({constant_series("A", 1901, 24, 1), {"B", 1901, wide}, {"C", 1901, {1}}});
+  for (const auto& [target, year, format] : {std::tuple('2', 1913, "two-column"),
+                                             {'V', 1913, "two-column"},
+                                             {'T', 1902, "monthly"},
+                                             {'M', 1913, "Measurement"}}) {
+    SCOPED_TRACE(target);
+    const Lines answers =
+        target == 'V' ? Lines{{target}, "", "", "", "2"} : Lines{{target}, "", "", ""};
+    const Transcript transcript = try_to_convert(input, 'C', answers);
+    EXPECT_EQ(transcript.status, 1);
+    EXPECT_THAT(transcript.errors,
+                HasSubstr(">> Series B is not written: in year " + std::to_string(year) +
+                          " a number does not fit the " + format +
+                          " format; the Compact format holds the series"));
+    const auto series = series_in(read_file("new"), DataFormat{target});
+    ASSERT_EQ(series.size(), 1U);
+    EXPECT_EQ(series[0].values.size(), 24U);
+  }
+}
+
 TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
   const std::string screen = convert(kOaks, 'M',
                                      {"2", "3", "1958", "1960", "5", "0", "1960", "6", "100", "7",
@@ -104,6 +173,8 @@ TEST_F(Fmt, OnlySeriesThatAreWrittenGetAFile) {
 }
 
 TEST_F(Fmt, MonthsKeepTheirColumnsAndTheMissingCode) {
+  EXPECT_THAT(convert(kMonthly, 'T', {"T", "", "", ""}),
+              HasSubstr("       1 Span  1961  1963     3 years  Meadow "));
   convert(kMonthly, 'T', {"T", "3", "1962", "1962", "14", "F", "", "", ""});
   EXPECT_EQ(read_file("new"), "1962  252  392  365  453  502  563-9999  577  543  498  412  336\n");
 
@@ -155,8 +226,14 @@ TEST_F(Fmt, SpreadsheetRowsBecomeSeries) {
 }
 
 TEST_F(Fmt, PublicationFormatIsADecadeTableInHundredths) {
-  convert(kOaks, 'M', {"P", "", "", ""});
+  EXPECT_THAT(convert(kOaks, 'M', {"P", "", "", ""}), Not(HasSubstr("asterisks")));
   EXPECT_THAT(read_file("new"), testing::ContainsRegex("1957 +212 +187 +240"));
+
+  const std::string screen =
+      convert(compact_text({{"A", 1950, {999.99F, 1000}}}), 'C', {"P", "", "", ""});
+  EXPECT_THAT(read_file("new"), HasSubstr("1950  99999*****\n"));
+  EXPECT_THAT(screen,
+              HasSubstr(" >> Numbers too wide for their fields are written as asterisks in new\n"));
 }
 
 TEST_F(Fmt, UserFormatTakesOneSeries) {

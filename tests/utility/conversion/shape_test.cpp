@@ -23,7 +23,21 @@ TEST(Sku, RemovesAStrongSkewAndKeepsMeanAndDirection) {
   EXPECT_NEAR(moments.skewness, 0, 0.0004);
   EXPECT_NEAR(moments.kurtosis, 0, 0.0004);
   EXPECT_NEAR(moments.mean, stat3(original).mean, 0.001);
+  EXPECT_NEAR(moments.deviation, stat3(original).deviation, 0.001);
   EXPECT_GT(correl(console, values, original), 0.5);
+}
+
+TEST(Sku, KeepsTheMeanAndTheDeviationOfAShortSeriesPassAfterPass) {
+  // A short series takes many passes, and none of them may widen its spread.
+  const std::vector<float> original = {2.1F, 3.3F, 3.5F, 4.4F, 3.6F, 2.5F, 3.0F, 0.7F,
+                                       1.9F, 1.6F, 0.9F, 2.6F, 2.0F, 8.0F, 2.7F, 2.6F};
+  ScriptedConsole console;
+  std::vector<float> values = original;
+  static_cast<void>(conversion::sku(console, values));
+  const Moments before = stat3(original);
+  const Moments after = stat3(values);
+  EXPECT_NEAR(after.mean, before.mean, 1e-4);
+  EXPECT_NEAR(after.deviation, before.deviation, 1e-4);
 }
 
 TEST(Sku, GivesUpOnTwoLevelsWhichNoPowerChanges) {
