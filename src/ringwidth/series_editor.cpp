@@ -163,14 +163,16 @@ class Editor {
       console_.write("(' No',I4,2X,A,' Interval',3I6,' years')", sequence_, series.identifier(),
                      series.span());
       if (copies_unasked()) break;
-      command_ = ask_command();
-      if (is_one_of(command_, "CT")) break;
-      if (command_ == 'X') return false;
-      if (command_ == 'O') {
-        command_ = ask_letter(console_, "Series NOT COPIED, OK?  <Y>/N");
-        if (command_ != 'N') return true;
+      const char command = ask_command();
+      standing_ = command == 'T'   ? Standing::take_remaining
+                  : command == 'S' ? Standing::copy_until
+                                   : Standing::none;
+      if (is_one_of(command, "CT")) break;
+      if (command == 'X') return false;
+      if (command == 'O') {
+        if (ask_letter(console_, "Series NOT COPIED, OK?  <Y>/N") != 'N') return true;
       } else {
-        carry_out(series, original);
+        carry_out(command, series, original);
       }
     }
     copy(series);
@@ -178,8 +180,12 @@ class Editor {
   }
 
  private:
+  /// What the last command asked to be done with the series to come, without a question.
+  enum class Standing { none, take_remaining, copy_until };
+
   bool copies_unasked() const {
-    return command_ == 'T' || (command_ == 'S' && sequence_ < copy_until_);
+    return standing_ == Standing::take_remaining ||
+           (standing_ == Standing::copy_until && sequence_ < copy_until_);
   }
 
   char ask_command() {
@@ -192,18 +198,18 @@ class Editor {
     return ask_letter(console_, "S: Copy all until ..      Select");
   }
 
-  void carry_out(Series& series, const Series& original) {
-    if (command_ == 'S') {
+  void carry_out(char command, Series& series, const Series& original) {
+    if (command == 'S') {
       copy_until_ = geti(console_, "Copy series until what sequence number");
-    } else if (command_ == 'K') {
+    } else if (command == 'K') {
       copy(series);
       console_.write("(/' Original series may now be re-edited')");
       series = original;
-    } else if (command_ == 'Q') {
+    } else if (command == 'Q') {
       console_.write("(/' Series restored to original')");
       series = original;
     } else {
-      Repairs(console_, series, years_held(format_)).carry_out(command_);
+      Repairs(console_, series, years_held(format_)).carry_out(command);
     }
   }
 
@@ -219,7 +225,7 @@ class Editor {
   int sequence_ = 0;
   int written_ = 0;
   int copy_until_ = 0;
-  char command_ = ' ';
+  Standing standing_ = Standing::none;
 };
 
 }  // namespace
