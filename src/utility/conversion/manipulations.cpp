@@ -61,6 +61,17 @@ std::int64_t signed_length(YearSpan span) {
   return std::int64_t{span.last} - span.first + 1;
 }
 
+/// Keeps the values from position `first` up to `end`, and their counts.
+void keep_positions(Series& series, int first, int end) {
+  const auto keep = [&](auto& elements) {
+    if (elements.empty()) return;
+    elements.erase(elements.begin() + end, elements.end());
+    elements.erase(elements.begin(), elements.begin() + first);
+  };
+  keep(series.values);
+  keep(series.counts);
+}
+
 template <class Element>
 void drop_first(std::vector<Element>& elements, int count) {
   elements.erase(elements.begin(), elements.begin() + std::min(count, length(elements)));
@@ -94,10 +105,11 @@ bool Manipulations::cut_and_test(Series& series) const {
     return false;
   }
   if (kept != whole) {
-    const int skipped = values_per_year_ * (kept.first - whole.first);
-    const int count =
-        kept.last < whole.last ? values_per_year_ * kept.years() : series.years() - skipped;
-    series = series.part(YearSpan::starting(series.first_year + skipped, count));
+    // A year has `values_per_year_` values; an incomplete last one stays unless the end is cut.
+    const int first = values_per_year_ * (kept.first - whole.first);
+    const int end =
+        kept.last < whole.last ? first + values_per_year_ * kept.years() : series.years();
+    keep_positions(series, first, end);
     series.first_year = kept.first;
   }
   return true;
