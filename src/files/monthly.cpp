@@ -188,13 +188,17 @@ void write_monthly_line(int year, std::span<const float> values, Output& file) {
 }
 
 void write_monthly_line(int year, std::span<const int> values, Output& file) {
-  if (!file.write_if_fits(kYearLine, year, values)) {
+  if (!write_monthly_line_if_fits(year, values, file)) {
     fail(">> Year " + std::to_string(year) + " has a number that does not fit the monthly format");
   }
 }
 
 bool write_monthly_line_if_fits(int year, std::span<const float> values, Output& file) {
-  return file.write_if_fits(kYearLine, year, tenths_of(values));
+  return write_monthly_line_if_fits(year, tenths_of(values), file);
+}
+
+bool write_monthly_line_if_fits(int year, std::span<const int> values, Output& file) {
+  return file.write_if_fits(kYearLine, year, values);
 }
 
 }  // namespace kez

@@ -42,5 +42,6 @@ void write_monthly_line(int year, std::span<const int> values, Output& file);
 /// The same, without stopping: false, and nothing written, when a number does not fit its field.
 [[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const float> values,
                                               Output& file);
+[[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const int> values, Output& file);
 
 }  // namespace kez

@@ -1,14 +1,17 @@
 #include "utility/conversion/months.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/compact.hpp"
 #include "files/monthly.hpp"
+#include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
+#include "utility/conversion/writers.hpp"
 
 namespace kez::conversion {
 namespace {
@@ -87,14 +90,21 @@ void join_months(Console& console, DataFile& input, Output& file) {
     return;
   }
 
+  HeldLines lines;
   for (int year = common.first; year <= common.last; ++year) {
     std::vector<int> hundredths;
     for (const Series& month : months) {
       const float value = month.at(year);
       hundredths.push_back(is_missing(value) ? kMissingInFile : nint(100 * value));
     }
-    write_monthly_line(year, hundredths, file);
+    if (!write_monthly_line_if_fits(year, hundredths, lines)) {
+      const auto too_wide = std::ranges::find_if(
+          hundredths, [](int value) { return formatted("(I5)", value).starts_with('*'); });
+      const auto holder = too_wide == hundredths.end() ? 0 : too_wide - hundredths.begin();
+      fail_to_fit(months[holder], year, "monthly");
+    }
   }
+  lines.write_to(file);
 }
 
 }  // namespace kez::conversion

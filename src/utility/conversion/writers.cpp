@@ -44,24 +44,6 @@ Series sample_depth(const Series& series) {
   return depth;
 }
 
-/// The lines of one series, held back until all of them are known to fit, so that a file never
-/// gets part of a series.
-class HeldLines final : public Output {
- public:
-  void write_to(Output& file) const {
-    for (std::string_view rest = text_; !rest.empty();) {
-      const std::size_t end = rest.find('\n');
-      file.write_line(rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-  }
-
- private:
-  void accept(std::string_view records) override { text_ += records; }
-
-  std::string text_;
-};
-
 void write_years_and_values(const Series& series, Output& file) {
   HeldLines lines;
   lines.write_line(to_largo(series.title));
@@ -97,6 +79,14 @@ void write_by_user_format(const Series& series, const Format& format, Output& fi
 }
 
 }  // namespace
+
+void HeldLines::write_to(Output& file) const {
+  for (std::string_view rest = text_; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    file.write_line(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+}
 
 void write_series(Console& console, const Series& series, Target target, const Options& options,
                   Output& file) {

@@ -149,6 +149,18 @@ TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
   }
 }
 
+TEST_F(Fmt, AMonthlyTableThatDoesNotFitIsNotWrittenAtAll) {
+  // 1000 is 100000 hundredths, a digit too many for the table's five columns.
+  const std::string input = compact_text(
+      {{"JAN", 1901, {1, 2, 3}}, {"FEB", 1901, {4, 1000, 6}}, {"MAR", 1901, {7, 8, 9}}});
+  const Transcript transcript = try_to_convert(input, 'C', {"W", "", "", ""});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_THAT(transcript.errors,
+              HasSubstr(">> Series FEB is not written: in year 1902 a number does not fit the "
+                        "monthly format; the Compact format holds the series"));
+  EXPECT_EQ(read_file("new"), "");
+}
+
 TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
   const std::string screen = convert(kOaks, 'M',
                                      {"2", "3", "1958", "1960", "5", "0", "1960", "6", "100", "7",
