@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "files/data_file.hpp"
-#include "files/missing_values.hpp"
+#include "numeric/missing_values.hpp"
 #include "files/series.hpp"
 
 // The codes that stand in a series where a value was not measured: that of an absent ring (below

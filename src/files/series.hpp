@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/missing_values.hpp"
+#include "numeric/missing_values.hpp"
 #include "platform/text.hpp"
 #include "platform/years.hpp"
 

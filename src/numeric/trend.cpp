@@ -1,12 +1,13 @@
 #include "numeric/trend.hpp"
 
+#include "numeric/missing_values.hpp"
 #include "platform/numbers.hpp"
 
 namespace kez {
 namespace {
 
 bool is_absent_ring_code(float value) {
-  return value < -512;
+  return value < FEHL;
 }
 
 struct RegressionSums {

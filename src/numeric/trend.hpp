@@ -16,7 +16,7 @@ struct StraightLine {
 };
 
 /// The line through a series against the positions 1 to N. Absent-ring codes, the values below
-/// -512, are left out.
+/// `FEHL` (-512), are left out.
 StraightLine trend_line(std::span<const float> values);
 
 struct Trend : StraightLine {
