@@ -37,7 +37,9 @@ TEST(Spreadsheet, NamesTheFirstLineThatDoesNotGiveAWholeRow) {
   for (const auto& [table, line] : cases) {
     const std::string screen = Reading(table, DataFormat::spreadsheet, {""}).screen;
     EXPECT_EQ(occurrences(screen, "whole row"), line.empty() ? 0 : 1) << table[1];
-    if (!line.empty()) EXPECT_THAT(screen, HasSubstr(" >> " + line + " of  does not give"));
+    if (!line.empty()) {
+      EXPECT_THAT(screen, HasSubstr(" >> " + line + " of  does not give"));
+    }
   }
 }
 

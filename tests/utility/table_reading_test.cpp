@@ -32,7 +32,9 @@ TEST_F(Yur, NamesTheFirstLineThatDoesNotGiveAWholeRowWithoutAFormat) {
     write_file(file, text_of(table));
     const std::string screen = run({"yur", file, "", "1950", "3", file + "new", "t", "0"});
     EXPECT_EQ(occurrences(screen, "whole row"), line.empty() ? 0 : 1) << table[1];
-    if (!line.empty()) EXPECT_THAT(screen, HasSubstr(" >> " + line + " of " + file + " does"));
+    if (!line.empty()) {
+      EXPECT_THAT(screen, HasSubstr(" >> " + line + " of " + file + " does"));
+    }
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 constexpr char kAddress = '\0';  // in a pattern: any one byte of a screen address
 
 bool is_address(char byte) {
-  return byte >= 0x20 && byte <= 0x7f;
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0x20 && code <= 0x7f;
 }
 
 struct Rewrite {
