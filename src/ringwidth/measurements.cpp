@@ -12,12 +12,20 @@ namespace {
 constexpr int kMostSeries = 8000;
 constexpr float kAbsentRing = -0.006F;
 
-std::string absent_fields_line(int fields, int series) {
-  return std::to_string(fields) + (fields == 1 ? " ring" : " rings") + " of -999, in " +
-         std::to_string(series) + " series, " + (fields == 1 ? "was" : "were") + " taken as absent";
+}  // namespace
+
+void AbsentFields::add(int fields) {
+  if (fields == 0) return;
+  fields_ += fields;
+  ++series_;
 }
 
-}  // namespace
+void AbsentFields::say(const DataFile& file) const {
+  if (fields_ == 0) return;
+  file.warn_once(std::to_string(fields_) + (fields_ == 1 ? " ring" : " rings") + " of -999, in " +
+                 std::to_string(series_) + " series, " + (fields_ == 1 ? "was" : "were") +
+                 " taken as absent");
+}
 
 std::optional<Series> RingSource::next() {
   std::optional<Series> series = datol(file_);
@@ -26,17 +34,9 @@ std::optional<Series> RingSource::next() {
                          kMostSeries, file_.name()));
     series.reset();
   }
-  if (!series) {
-    if (absent_fields_ > 0) {
-      file_.warn_once(absent_fields_line(absent_fields_, series_with_absent_fields_));
-    }
-    return series;
-  }
+  if (!series) return series;
   ++taken_;
-  if (const int fields = code_absent_fields(file_, *series); fields > 0) {
-    absent_fields_ += fields;
-    ++series_with_absent_fields_;
-  }
+  absent_.add(code_absent_fields(file_, *series));
   return series;
 }
 

@@ -9,22 +9,34 @@
 
 namespace kez {
 
+/// How many fields of -999 of Measurement files were taken as absent rings, and in how many series.
+class AbsentFields {
+ public:
+  /// Counts those of one series.
+  void add(int fields);
+
+  /// Says how many there were, once in the run; nothing when there was none.
+  void say(const DataFile& file) const;
+
+ private:
+  int fields_ = 0;
+  int series_ = 0;
+};
+
 /// Takes the series of a file one at a time. A field of -999 of a Measurement file comes as the
-/// absent-ring code, as it would from a Compact file.
+/// absent-ring code, as it would from a Compact file, and is counted in `absent`.
 class RingSource {
  public:
-  explicit RingSource(DataFile& file) : file_(file) {}
+  RingSource(DataFile& file, AbsentFields& absent) : file_(file), absent_(absent) {}
 
   /// The next series. Nothing at the end of the file, nor after the 8000th series: then the
-  /// console and the report say that the rest is left out, and how many fields of -999 were
-  /// taken as absent rings.
+  /// console and the report say that the rest is left out.
   std::optional<Series> next();
 
  private:
   DataFile& file_;
+  AbsentFields& absent_;
   int taken_ = 0;
-  int absent_fields_ = 0;
-  int series_with_absent_fields_ = 0;
 };
 
 /// Gives each field of -999 of a Measurement file the absent-ring code; returns how many there

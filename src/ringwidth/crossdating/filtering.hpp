@@ -6,6 +6,7 @@
 #include "files/series.hpp"
 #include "numeric/statistics.hpp"
 #include "ringwidth/crossdating/options.hpp"
+#include "ringwidth/measurements.hpp"
 
 // A series is compared with others in two forms, both standardised. For both, its trend is removed
 // with a spline and its variance is stabilised. The "unfiltered" form is the logarithm of that; the
@@ -46,10 +47,11 @@ struct Collection {
   std::vector<Series> filtered;
 };
 
-Collection read_dated(DataFile& file, const Options& options);
+/// Fields of -999 in Measurement files are counted in `absent`.
+Collection read_dated(DataFile& file, const Options& options, AbsentFields& absent);
 
 /// The filtered form of each series, to four decimals.
-std::vector<Series> read_undated(DataFile& file, const Options& options);
+std::vector<Series> read_undated(DataFile& file, const Options& options, AbsentFields& absent);
 
 /// The two forms of a series whose trend has been removed.
 Forms forms_of(Console& console, const Series& detrended, const Options& options);

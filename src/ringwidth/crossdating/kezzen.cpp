@@ -124,8 +124,10 @@ void kezzen(Run& run) {
 
   Report report = {run.files.arch(6, AutomaticName{".OUT"}), {run.header}};
   write_title_page(options, dated_file.name(), undated_file.name(), report.pages, report.file);
-  const Collection dated = read_dated(dated_file, options);
-  const std::vector<Series> undated = read_undated(undated_file, options);
+  AbsentFields absent;  // of both files, said once
+  const Collection dated = read_dated(dated_file, options, absent);
+  const std::vector<Series> undated = read_undated(undated_file, options, absent);
+  absent.say(dated_file);
   const Master master = build_master(dated);
 
   // A single dated series, such as a saved master, is enough to date undated ones by.

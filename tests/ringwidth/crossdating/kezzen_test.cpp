@@ -89,6 +89,14 @@ TEST_F(Zen, TakesAFieldOfMinus999AsAnAbsentRing) {
   for (const std::string& text : {screen, report}) {
     EXPECT_EQ(occurrences(text, " >> 1 ring of -999, in 1 series, was taken as absent"), 1);
   }
+
+  // One more in the undated series: the line counts the fields of both files.
+  site.undated.values[10] = -9.99F;
+  const std::string both = check(site.dated, {site.undated});
+  for (const std::string& text : {screen, both}) {
+    EXPECT_EQ(occurrences(text, " >> 2 rings of -999, in 2 series, were taken as absent"), 1);
+    EXPECT_THAT(text, Not(HasSubstr("1 ring of -999")));
+  }
 }
 
 TEST_F(Zen, SegmentsStandUnderTheirYearsAlsoBeforeYearZero) {
