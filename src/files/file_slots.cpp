@@ -78,9 +78,11 @@ DataFile& FileSlots::arch(int slot, Scratch /*mode*/) {
 }
 
 void FileSlots::warn_once(std::string_view doubt) const {
-  if (!said_.emplace(doubt).second) return;
-  console_.write("(' >> ',A)", doubt);
-  if (report_ != nullptr) report_->write("(' >> ',A)", doubt);
+  const auto [said, is_new] = said_.try_emplace(std::string(doubt), false);
+  if (is_new) console_.write("(' >> ',A)", doubt);
+  if (report_ == nullptr || said->second) return;
+  report_->write("(' >> ',A)", doubt);
+  said->second = true;
 }
 
 TextFile& FileSlots::wlin(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -78,7 +77,8 @@ class FileSlots {
   DataFile* IUPR() const { return report_; }
 
   /// Shows " >> " and a doubt, on the console and in the report if there is one, the first time
-  /// that the run meets it. A file that is read twice thus warns once.
+  /// that the run meets it. A file that is read twice thus warns once; a doubt met before the
+  /// report was opened goes into it when the run meets it again.
   void warn_once(std::string_view doubt) const;
 
   /// Whether the readers repeat the title lines of data files in the report.
@@ -98,7 +98,7 @@ class FileSlots {
   const Header& header_;
   std::map<int, DataFile> slots_;
   DataFile* report_ = nullptr;
-  mutable std::set<std::string, std::less<>> said_;
+  mutable std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
 };
 
 }  // namespace kez

@@ -36,9 +36,11 @@ TEST_F(FileSlotsTest, SaysADoubtOnceARunInTheReportToo) {
   script.data("", DataFormat::compact, 3).warn_once("early doubt");
   first.warn_once("late doubt");
   slots.warn_once("late doubt");
+  first.warn_once("early doubt");
   EXPECT_EQ(occurrences(script.console.screen(), " >> early doubt\n"), 1);
   EXPECT_EQ(occurrences(script.console.screen(), " >> late doubt\n"), 1);
-  EXPECT_THAT(lines_of(report), ElementsAre(" >> late doubt"));
+  // A file read before the report opened and again after it: the report has the doubt once.
+  EXPECT_THAT(lines_of(report), ElementsAre(" >> early doubt", " >> late doubt"));
 }
 
 TEST_F(FileSlotsTest, AsksUntilAnExistingFileOpens) {
