@@ -80,9 +80,23 @@ DataFile& FileSlots::arch(int slot, Scratch /*mode*/) {
 void FileSlots::warn_once(std::string_view doubt) const {
   const auto [said, is_new] = said_.try_emplace(std::string(doubt), false);
   if (is_new) console_.write("(' >> ',A)", doubt);
-  if (report_ == nullptr || said->second) return;
+  if (report_ == nullptr) {
+    if (is_new) unreported_.push_back(said->first);
+    return;
+  }
+  if (said->second) return;
   report_->write("(' >> ',A)", doubt);
   said->second = true;
+}
+
+void FileSlots::report_earlier_doubts() const {
+  if (report_ == nullptr) return;
+  for (const std::string& doubt : unreported_) {
+    bool& is_in_report = said_.find(doubt)->second;
+    if (!is_in_report) report_->write("(' >> ',A)", doubt);
+    is_in_report = true;
+  }
+  unreported_.clear();
 }
 
 TextFile& FileSlots::wlin(std::string_view text) {

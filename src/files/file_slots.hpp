@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/data_file.hpp"
 #include "platform/record_file.hpp"
@@ -81,6 +82,10 @@ class FileSlots {
   /// report was opened goes into it when the run meets it again.
   void warn_once(std::string_view doubt) const;
 
+  /// Writes at the end of the report the doubts that the run met before the report was opened and
+  /// not since, so that the report holds them all.
+  void report_earlier_doubts() const;
+
   /// Whether the readers repeat the title lines of data files in the report.
   bool echoes_titles = true;
 
@@ -99,6 +104,7 @@ class FileSlots {
   std::map<int, DataFile> slots_;
   DataFile* report_ = nullptr;
   mutable std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
+  mutable std::vector<std::string> unreported_;            ///< said before there was a report
 };
 
 }  // namespace kez

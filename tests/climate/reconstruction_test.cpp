@@ -40,6 +40,7 @@ TEST_F(Rec, AppliesTheEquationOverTheSharedYears) {
                           "         3         2020  2023     4 years", "",
                           " Reconstruction:   2020  2022     3 years"));
   EXPECT_EQ(line_with(report, "Range"), "         Range      93.000  106.000");
+  EXPECT_THAT(report, HasSubstr(" >> The coefficients of equation end at line 6"));
   EXPECT_THAT(line_with(report, "10600"), HasSubstr("9300"));  // two decimals above 99.9
 }
 

@@ -32,6 +32,8 @@ TEST_F(FileSlotsTest, SaysADoubtOnceARunInTheReportToo) {
   FileSlots& slots = script.run.files;
   const DataFile& first = script.data("", DataFormat::compact, 1);
   first.warn_once("early doubt");
+  first.warn_once("doubt met once, early");
+  first.warn_once("another doubt met once");
   DataFile& report = slots.arch(2, AutomaticName{".OUT"});
   script.data("", DataFormat::compact, 3).warn_once("early doubt");
   first.warn_once("late doubt");
@@ -41,6 +43,12 @@ TEST_F(FileSlotsTest, SaysADoubtOnceARunInTheReportToo) {
   EXPECT_EQ(occurrences(script.console.screen(), " >> late doubt\n"), 1);
   // A file read before the report opened and again after it: the report has the doubt once.
   EXPECT_THAT(lines_of(report), ElementsAre(" >> early doubt", " >> late doubt"));
+  // What was never met again goes to the end of the report, in the order it was said.
+  slots.report_earlier_doubts();
+  slots.report_earlier_doubts();
+  EXPECT_THAT(lines_of(report),
+              ElementsAre(" >> early doubt", " >> late doubt", " >> doubt met once, early",
+                          " >> another doubt met once"));
 }
 
 TEST_F(FileSlotsTest, AsksUntilAnExistingFileOpens) {
