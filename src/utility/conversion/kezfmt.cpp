@@ -1,5 +1,6 @@
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/conversion/manipulations.hpp"
 #include "utility/conversion/months.hpp"
@@ -67,6 +68,17 @@ Choice ask_to_include(Console& console) {
                     {Choice::pass_over, Choice::all_the_rest, Choice::quit}, Choice::take);
 }
 
+/// Writes a series to a file of its own. A series that does not fit leaves no file behind.
+void write_own_file(Run& run, const Series& series, Target target, const Options& options) {
+  DataFile& file = run.files.arch(kOutputSlot, NamedFile{own_file_name(series, options.QXT)});
+  try {
+    write_series(run.console, series, target, options, file);
+  } catch (const Stop&) {
+    file.close_and_delete();
+    throw;
+  }
+}
+
 /// Takes the series of `input` through the options to their files. Returns how many got there.
 int convert_series(Run& run, Target target, const Options& options, DataFile& input,
                    DataFile& new_file) {
@@ -90,10 +102,11 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
       console.write(kNotIncluded);
       continue;
     }
-    DataFile& file =
-        options.QDF ? run.files.arch(kOutputSlot, NamedFile{own_file_name(*series, options.QXT)})
-                    : new_file;
-    write_series(console, *series, target, options, file);
+    if (options.QDF) {
+      write_own_file(run, *series, target, options);
+    } else {
+      write_series(console, *series, target, options, new_file);
+    }
     ++series_written;
     if (target == Target::user) break;
   }

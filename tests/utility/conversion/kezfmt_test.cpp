@@ -182,6 +182,11 @@ TEST_F(Fmt, OnlySeriesThatAreWrittenGetAFile) {
   EXPECT_THAT(files(), ElementsAre("AB_CD_12.RW", "old"));
   convert(kOaks, 'M', {"M", "15", "", "rw", "15", "N", "", "", ""});
   EXPECT_EQ(read_file("new"), kOaks);
+  // A series that does not fit its format stops the run, and leaves no empty file of its own.
+  const std::string wide = compact_text({{"FITS", 1901, {1, 2}}, {"WIDE", 1901, {1, 2e9F}}});
+  std::remove("AB_CD_12.RW");
+  EXPECT_EQ(try_to_convert(wide, 'C', {"M", "15", "", "rw", ""}).status, 1);
+  EXPECT_THAT(files(), ElementsAre("FITS.RW", "old"));
 }
 
 TEST_F(Fmt, MonthsKeepTheirColumnsAndTheMissingCode) {
