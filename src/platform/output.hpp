@@ -73,4 +73,21 @@ class Output {
   std::string records_;
 };
 
+/// Lines held back until all of them are known to fit, so that a file never gets part of a series.
+class HeldLines final : public Output {
+ public:
+  void write_to(Output& file) const {
+    for (std::string_view rest = text_; !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      file.write_line(rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+
+ private:
+  void accept(std::string_view records) override { text_ += records; }
+
+  std::string text_;
+};
+
 }  // namespace kez

@@ -98,13 +98,15 @@ std::string with_last_letter_advanced(std::string name) {
 
 void save_completed(Run& run, const Station& station, int estimated, Output& report) {
   const MonthlyTable& table = station.table;
+  HeldLines years;  // a year that does not fit stops the run before the file is made
+  for (int year = table.first_year; year <= table.last_year(); ++year) {
+    write_monthly_line(year, table.months(year), years);
+  }
   DataFile& file =
       run.files.arch(kNewStationSlot, NamedFile{with_last_letter_advanced(station.file.name())});
   if (largo(table.title) > 1) file.write_line(table.title);
   file.write("(19X,'(',I3,' VALUES ESTIMATED)',T51,A)", estimated, run.header.QSTAMP);
-  for (int year = table.first_year; year <= table.last_year(); ++year) {
-    write_monthly_line(year, table.months(year), file);
-  }
+  years.write_to(file);
   const std::string name = file.name();
   file.close();
 

@@ -120,8 +120,10 @@ void save_regional_files(Run& run, const Region& region, RegionalFiles QCV) {
     file.close();
   }
   if (QCV != RegionalFiles::departures) {
+    HeldLines averages;  // a year that does not fit stops the run before the file is made
+    write_averages(region, averages);
     DataFile& file = open(kAveragesSlot, ".AVG", "Averages");
-    write_averages(region, file);
+    averages.write_to(file);
     file.close();
   }
 }

@@ -80,14 +80,6 @@ void write_by_user_format(const Series& series, const Format& format, Output& fi
 
 }  // namespace
 
-void HeldLines::write_to(Output& file) const {
-  for (std::string_view rest = text_; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
-    file.write_line(rest.substr(0, end));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-}
-
 void write_series(Console& console, const Series& series, Target target, const Options& options,
                   Output& file) {
   switch (target) {

@@ -2,25 +2,11 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "files/series.hpp"
-#include "platform/output.hpp"
 #include "utility/conversion/options.hpp"
 
 namespace kez::conversion {
-
-/// The lines of one series, held back until all of them are known to fit, so that a file never
-/// gets part of a series.
-class HeldLines final : public Output {
- public:
-  void write_to(Output& file) const;
-
- private:
-  void accept(std::string_view records) override { text_ += records; }
-
-  std::string text_;
-};
 
 /// Writes a series in the format of any target but S, K and W. Stops the run when a number does
 /// not fit its field; with P and X, the field is filled with asterisks instead.

@@ -100,6 +100,19 @@ TEST_F(Met, WritesAsterisksForRegionalMeansOfFlowButNotForItsEstimates) {
                                            "regional mean or standard deviation that did not fit"));
 }
 
+TEST_F(Met, LeavesNoPartOfARecordWhoseEstimateDoesNotFit) {
+  // In 2003 the second station lies a standard deviation above its mean, and so does the
+  // estimate for the first: some 9500 + 700, beyond the 9999.9 that a monthly file holds.
+  write_file("up", text_of({year_line(2001, 90000, 90000), year_line(2002, 99999, 99999),
+                            year_line(2003, -9999, 99999)}));
+  write_file("down", text_of({year_line(2001, 20000, 20000), year_line(2002, 30000, 30000),
+                              year_line(2003, 40000, 40000)}));
+  const Transcript transcript = attempt({"met", "", "", "up", "down", "", "Flow"});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_THAT(transcript.errors, HasSubstr(">> Year 2003 has a number that does not fit"));
+  EXPECT_THAT(files(), testing::Not(testing::Contains("uq")));
+}
+
 TEST_F(Met, NeverReplacesAStationByAnother) {
   const std::string original = read_file("b.1");
   write_file("b.0", read_file("a.z"));
