@@ -32,8 +32,7 @@ void DataFile::connect(TextFile file, FileStatus status, std::string shown_name)
 
 void DataFile::note_overflow() {
   if (QSTAT == FileStatus::report || is_scratch() || warned_of_overflow_) return;
-  console_.write("(' >> Numbers too wide for their fields are written as asterisks in ',A)",
-                 shown_name_);
+  warn_once("Numbers too wide for their fields are written as asterisks in " + shown_name_);
   warned_of_overflow_ = true;
 }
 

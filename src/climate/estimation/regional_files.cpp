@@ -33,18 +33,15 @@ ByMonth<float> averages_of(std::span<const float> departures, float factor,
 }
 
 /// A figure of 1000 or more does not fit its columns, and stands there as asterisks.
-void write_normals(Text<7> label, const ByMonth<std::optional<float>>& figures, DataFile& file) {
+void write_normals(Text<7> label, const ByMonth<std::optional<float>>& figures, Output& file) {
   ByMonth<std::optional<int>> thousandths;
   for (int at = 0; at < kMonths; ++at) {
     if (const auto figure = figures[at]) thousandths[at] = nint(1000 * *figure);
   }
-  if (file.write_if_fits("(A,12I6)", label, thousandths)) return;
-  file.write_line(formatted("(A,12I6)", label, thousandths));
-  file.warn_once("Numbers too wide for their fields are written as asterisks in " +
-                 file.shown_name());
+  file.write("(A,12I6)", label, thousandths);
 }
 
-void write_departures(const Region& region, DataFile& file) {
+void write_departures(const Region& region, Output& file) {
   write_normals(kMeansLabel, region.normals.means, file);
   write_normals(kDeviationsLabel, region.normals.deviations, file);
   const MonthlyTable& table = region.departures;
