@@ -164,8 +164,7 @@ void datw(const Series& series, Output& file) {
   const float scale = scale_for(extremes);
   std::vector<int> integers(series.values.size());
   std::ranges::transform(series.values, integers.begin(), [=](float x) { return nint(x * scale); });
-  constexpr YearSpan kAnyYear = {1 - kImpossibleYears, kImpossibleYears - 1};
-  if (const auto year = year_that_does_not_fit(series, kAnyYear, integers, kWidestField)) {
+  if (const auto year = year_that_does_not_fit(series, kPossibleYears, integers, kWidestField)) {
     fail_to_fit(series, *year, "Compact");
   }
 

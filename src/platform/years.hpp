@@ -29,6 +29,9 @@ struct YearSpan {
   friend constexpr bool operator==(YearSpan, YearSpan) = default;
 };
 
+/// Every possible year.
+inline constexpr YearSpan kPossibleYears = {1 - kImpossibleYears, kImpossibleYears - 1};
+
 /// The years that lie in both spans; empty when there are none.
 constexpr YearSpan overlap(YearSpan a, YearSpan b) {
   return {std::max(a.first, b.first), std::min(a.last, b.last)};

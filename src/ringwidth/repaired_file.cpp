@@ -11,8 +11,7 @@ DataFormat ask_measurement_format(Console& console, std::string_view prompt) {
 }
 
 YearSpan years_held(DataFormat format) {
-  if (format == DataFormat::measurement) return kMeasurementYears;
-  return {1 - kImpossibleYears, kImpossibleYears - 1};
+  return format == DataFormat::measurement ? kMeasurementYears : kPossibleYears;
 }
 
 void write_measurements(Series series, DataFormat format, Output& file) {
