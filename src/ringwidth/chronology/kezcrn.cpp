@@ -85,6 +85,19 @@ void clear_uncovered(Series& chronology) {
   }
 }
 
+/// Rescales a chronology by `mean1d` over the years that series cover; the others stay 0.
+void rescale_covered(Series& chronology) {
+  std::vector<float> covered;
+  for (int i = 0; i < chronology.years(); ++i) {
+    if (chronology.counts[i] > 0) covered.push_back(chronology.values[i]);
+  }
+  mean1d(covered);
+  auto next = covered.begin();
+  for (int i = 0; i < chronology.years(); ++i) {
+    if (chronology.counts[i] > 0) chronology.values[i] = *next++;
+  }
+}
+
 Chronology average(Console& console, Version version, std::span<const Series> all, Mean mean,
                    Output& report) {
   Series means = yearly_means(all);
@@ -102,12 +115,11 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
     formed.push_back(average(console, Version::residual, taken.residuals, formed[0].mean, report));
   }
   for (Chronology& chronology : formed) {
-    std::vector<float>& values = chronology.series.values;
     if (options.stabilises(Stabilised::chronologies)) {
-      varsta(console, values, options.rigidity);
+      varsta(console, chronology.series.values, options.rigidity);
       clear_uncovered(chronology.series);
     }
-    if (options.detrending.fits_curves()) mean1d(values);
+    if (options.detrending.fits_curves()) rescale_covered(chronology.series);
   }
   return formed;
 }
