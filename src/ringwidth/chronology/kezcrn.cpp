@@ -28,12 +28,18 @@ struct Contributions {
   std::vector<Series> residuals;
 };
 
-YearSpan year_window(DataFile& data) {
+/// What CRN learns of the file before it asks its options.
+struct Survey {
+  YearSpan window;
+  int series;
+};
+
+Survey survey(DataFile& data) {
   const std::vector<Series> all = read_all_series(data);
   const YearSpan window = datdim(data.console(), all);
   if (all.empty()) fail(kNoSeries);
   data.rewind();
-  return window;
+  return {window, length(all)};
 }
 
 void turn_into_indices(Console& console, Series& series, const Options& options, Outputs& outputs) {
@@ -130,11 +136,11 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
 void kezcrn(Run& run) {
   using namespace crn;
   DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENT DATA"});
-  const YearSpan window = year_window(data);
+  const Survey site = survey(data);
   const std::string title = geta(run.console, "$|TITLE FOR THIS CHRONOLOGY", 80);
-  const Options options = ask_options(run.console, window);
+  const Options options = ask_options(run.console, site.window);
 
-  Outputs outputs(run, options, {data.name(), title});
+  Outputs outputs(run, options, {data.name(), title, mean_for(options.QRA, site.series)});
   const Contributions taken = take_series(data, options, outputs);
   const auto chronologies = form_chronologies(run.console, taken, options, outputs.report());
   for (const Chronology& chronology : chronologies) {

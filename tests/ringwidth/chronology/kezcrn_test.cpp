@@ -205,6 +205,27 @@ TEST_F(Crn, SaysWhereItsLimitsAreReached) {
   EXPECT_EQ(series_in(read_file("abccrn.dat"))[1].title, "MANREA");
 }
 
+TEST_F(Crn, SaysInTheHeadOfItsReportWhichMeansItComputes) {
+  struct Row {
+    int series;
+    const char* means;
+    const char* identifier;
+  };
+  for (const Row& row :
+       {Row{1024, "biweight robust", "MANSTR"}, Row{1025, "arithmetic", "MANSTA"}}) {
+    const std::string screen = build(std::vector(row.series, constant("MANY", {1900, 1903}, 1)));
+    const std::string report = read_file("abccrn.out");
+    EXPECT_THAT(report, HasSubstr(std::string("Chronology indices are computed as ") + row.means));
+    EXPECT_EQ(series_in(read_file("abccrn.dat"))[0].title, row.identifier);
+    const int noted = row.series > 1024 ? 1 : 0;
+    EXPECT_EQ(occurrences(screen, "    1025 series; Robust Mean maximum is 1024"), noted);
+    EXPECT_EQ(occurrences(report, " >> Note:  1025 series in file; Robust Mean maximum is 1024"),
+              noted);
+    std::remove("abccrn.out");
+    std::remove("abccrn.dat");
+  }
+}
+
 TEST_F(Crn, StopsOnAFileWithoutSeries) {
   const Transcript transcript = attempt({"crn", "", ""});
   EXPECT_EQ(transcript.status, 1);
