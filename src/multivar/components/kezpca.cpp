@@ -37,22 +37,23 @@ DataSpan ask_interval(DataFile& data) {
   }
 }
 
-/// Lowers the number of series until their values and their matrix fit in the space they share.
+/// Lowers the number of series until their values and their matrix fit in the space they share,
+/// and says to how many, so that the user may quit instead.
 DataSpan within_capacity(Console& console, DataSpan wanted) {
   constexpr int kSpace = 327'680;
-  constexpr char kNotAsked = '@';
   const std::int64_t years = wanted.span.years();
-  char answer = kNotAsked;
-  while (5 * years + wanted.series * (wanted.series + years) > kSpace) {
-    if (--wanted.series == 0) fail(">> Data capacity exceeded; the interval is too long");
-    if (answer != kNotAsked) continue;
+  DataSpan fitting = wanted;
+  while (5 * years + fitting.series * (fitting.series + years) > kSpace) {
+    if (--fitting.series == 0) fail(">> Data capacity exceeded; the interval is too long");
+  }
+  if (fitting.series < wanted.series) {
     bell(console);
     console.write(
         "(' Data capacity exceeded; analysis reduced to',I6,' series'/' you may continue <CR> or')",
-        wanted.series);
-    answer = ask_letter(console, "quit with a slash (/)");
+        fitting.series);
+    ask_letter(console, "quit with a slash (/)");
   }
-  return wanted;
+  return fitting;
 }
 
 /// The columns of an identifier that make its short form hold their own numbers; others are blank.
@@ -124,10 +125,13 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
   Sample sample;
   CodeWatch codes;
   int in_file = 0;
+  int covering = 0;
   for (; series; series = datol(data)) {
     ++in_file;
+    if (!series->span().covers(wanted.span)) continue;
+    ++covering;
     const int number = length(sample.series) + 1;
-    if (!series->span().covers(wanted.span) || number > wanted.series) continue;
+    if (number > wanted.series) continue;
     if (is_constant(series->within(wanted.span))) {
       data.warn(formatted("('Series ',A,' is constant over the interval and is left out')",
                           trimmed(series->identifier())));
@@ -142,8 +146,7 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
     describe(console, *series, number, wanted.span, out.report);
   }
   if (codes.say(data)) console.write_line();  // for the marks that follow, which would go over it
-  out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file,
-                   length(sample.series));
+  out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file, covering);
   if (sample.series.empty()) fail(">> No series varies over the interval");
   pca(console, sample, out);
 }

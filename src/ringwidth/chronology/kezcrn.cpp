@@ -28,12 +28,18 @@ struct Contributions {
   std::vector<Series> residuals;
 };
 
-YearSpan year_window(DataFile& data) {
+/// What CRN learns of the file before it asks its options.
+struct Survey {
+  YearSpan window;
+  int series;
+};
+
+Survey survey(DataFile& data) {
   const std::vector<Series> all = read_all_series(data);
   const YearSpan window = datdim(data.console(), all);
   if (all.empty()) fail(kNoSeries);
   data.rewind();
-  return window;
+  return {window, length(all)};
 }
 
 void turn_into_indices(Console& console, Series& series, const Options& options, Outputs& outputs) {
@@ -85,6 +91,19 @@ void clear_uncovered(Series& chronology) {
   }
 }
 
+/// Rescales a chronology by `mean1d` over the years that series cover; the others stay 0.
+void rescale_covered(Series& chronology) {
+  std::vector<float> covered;
+  for (int i = 0; i < chronology.years(); ++i) {
+    if (chronology.counts[i] > 0) covered.push_back(chronology.values[i]);
+  }
+  mean1d(covered);
+  auto next = covered.begin();
+  for (int i = 0; i < chronology.years(); ++i) {
+    if (chronology.counts[i] > 0) chronology.values[i] = *next++;
+  }
+}
+
 Chronology average(Console& console, Version version, std::span<const Series> all, Mean mean,
                    Output& report) {
   Series means = yearly_means(all);
@@ -102,12 +121,11 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
     formed.push_back(average(console, Version::residual, taken.residuals, formed[0].mean, report));
   }
   for (Chronology& chronology : formed) {
-    std::vector<float>& values = chronology.series.values;
     if (options.stabilises(Stabilised::chronologies)) {
-      varsta(console, values, options.rigidity);
+      varsta(console, chronology.series.values, options.rigidity);
       clear_uncovered(chronology.series);
     }
-    if (options.detrending.fits_curves()) mean1d(values);
+    if (options.detrending.fits_curves()) rescale_covered(chronology.series);
   }
   return formed;
 }
@@ -118,11 +136,11 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
 void kezcrn(Run& run) {
   using namespace crn;
   DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENT DATA"});
-  const YearSpan window = year_window(data);
+  const Survey site = survey(data);
   const std::string title = geta(run.console, "$|TITLE FOR THIS CHRONOLOGY", 80);
-  const Options options = ask_options(run.console, window);
+  const Options options = ask_options(run.console, site.window);
 
-  Outputs outputs(run, options, {data.name(), title});
+  Outputs outputs(run, options, {data.name(), title, mean_for(options.QRA, site.series)});
   const Contributions taken = take_series(data, options, outputs);
   const auto chronologies = form_chronologies(run.console, taken, options, outputs.report());
   for (const Chronology& chronology : chronologies) {

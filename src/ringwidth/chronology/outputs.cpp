@@ -92,7 +92,7 @@ void Outputs::write_title_page() {
   describe_detrending(options_.detrending, report_);
   describe_stabilisation(options_, report_);
   report_.write("(6X,'Chronology indices are computed as ',A,' means')",
-                options_.QRA == Mean::robust ? "biweight robust" : "arithmetic");
+                heading_.mean == Mean::robust ? "biweight robust" : "arithmetic");
   if (options_.QSV != SavedAs::nothing) {
     report_.write("(6X,'Curves and indices from detrending are saved on disk in ',A,' format')",
                   options_.QSV);

@@ -27,6 +27,7 @@ struct Chronology {
 struct Heading {
   std::string data_file;
   std::string title;
+  Mean mean;  ///< that the chronologies get, which may not be the one asked for
 };
 
 /// The report and the data files of CRN. Its routines are called in the order of the report.

@@ -8,7 +8,6 @@
 namespace kez::crn {
 namespace {
 
-constexpr int kMostSeries = 1024;
 constexpr int kYearsPerNotice = 48;
 
 /// The values of all series, year after year; the chronology's counts tell where each year ends.
@@ -26,11 +25,11 @@ std::vector<float> grouped_by_year(std::span<const Series> all, const Series& ch
 }  // namespace
 
 bool robsec(Console& console, std::span<const Series> all, Series& chronology, Output& report) {
-  if (length(all) > kMostSeries) {
+  if (length(all) > kMostRobustSeries) {
     bell(console);
-    console.write("(I8,' series; Robust Mean maximum is',I5)", length(all), kMostSeries);
+    console.write("(I8,' series; Robust Mean maximum is',I5)", length(all), kMostRobustSeries);
     report.write("(/' >> Note:',I6,' series in file; Robust Mean maximum is',I5)", length(all),
-                 kMostSeries);
+                 kMostRobustSeries);
     return false;
   }
 

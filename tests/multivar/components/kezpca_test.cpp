@@ -37,7 +37,8 @@ TEST_F(Pca, FindsTheComponentsOfTheSeriesThatCoverTheIntervalAndVary) {
   EXPECT_THAT(lines_from(report, "SITE04B", 2),
               ElementsAre(StartsWith("   2  SITE04B   1901  1905     5  3.800"),
                           StartsWith(" Selected span  1901  1904     4  3.000")));
-  EXPECT_THAT(report, HasSubstr("     5 series in file;     3 cover selected time span"));
+  // SITE03A covers the interval, though it is left out.
+  EXPECT_THAT(report, HasSubstr("     5 series in file;     4 cover selected time span"));
   // The broken stick has 11/6, 5/6 and 1/3, and 2 is 83 columns.
   const auto stars = [](int count) { return std::string(count, '*'); };
   EXPECT_THAT(
@@ -74,7 +75,10 @@ TEST_F(Pca, TakesAsManySeriesAsFitEvenWhenTheyOutnumberTheYears) {
   while (all.size() < 530) all.push_back({"RANDOM", 1901, azara(100, seed)});
   write_file("data", compact_text(all));
   const std::string screen = run({"pca", "", "data", "", "", "", "xxxxxx", "out"});
+  // 100 years leave room for P series when 5 * 100 + P * P + 100 * P <= 327680: P = 524 gives
+  // 327476, and 525 gives 328625.
   EXPECT_EQ(occurrences(screen, "Data capacity exceeded"), 1);
+  EXPECT_THAT(screen, HasSubstr("analysis reduced to   524 series"));
   EXPECT_THAT(screen, HasSubstr(" PCA matrix   100 by   524"));
   EXPECT_THAT(read_file("zzzpca.id"), StartsWith("RAND\n"));
 
@@ -86,7 +90,9 @@ TEST_F(Pca, TakesAsManySeriesAsFitEvenWhenTheyOutnumberTheYears) {
   for (int k = 1; k < 100; ++k) EXPECT_GT(mean_of(vectors[k].values), -1e-5F) << k;
 
   // Eigenvalues from 101 on are 0 but for rounding, and none is distinct from the one before.
-  const Lines table = lines_from(read_file("zzzpca.out"), "  P C   Eigenvalue", 2 + 524);
+  const std::string report = read_file("zzzpca.out");
+  EXPECT_THAT(report, HasSubstr("   530 series in file;   530 cover selected time span"));
+  const Lines table = lines_from(report, "  P C   Eigenvalue", 2 + 524);
   int distinct_noise = 0;
   for (int k = 101; k <= 524; ++k) {
     const std::string& row = table.at(1 + k);

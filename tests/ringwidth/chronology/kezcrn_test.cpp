@@ -1,3 +1,5 @@
+#include <map>
+
 #include "files/measurement.hpp"
 #include "generator/synthetic_site.hpp"
 #include "numeric/correlation.hpp"
@@ -89,6 +91,48 @@ TEST_F(Crn, AveragesMeasurementsAcrossAGapWithEitherMean) {
   EXPECT_GT(stabilised.values[1], 0);
 }
 
+TEST_F(Crn, RescalesToMeanOneOverTheYearsThatSeriesCover) {
+  // Divided by its mean of 2 (code 4), A gives 0.45 and 0.55 in turn for ten years, then 1.45 and
+  // 1.55; B, beside A's second half, 0.95 and 1.05; C, after ten years that no series covers, 0.9
+  // and 1.1. So the 40 covered years of the standard chronology sum to 5 + 12.5 + 20 = 37.5, with
+  // the mean 0.9375 (over all 50 years it would be 0.75): 1900 becomes 0.45 / 0.9375 = 0.48, 1911
+  // (1.55 + 1.05) / 2 / 0.9375 = 1.3867 and 1930 0.96. A robust mean of two values is their mean.
+  const auto alternating = [](const std::string& name, YearSpan years, float low, float high) {
+    Series series = constant(name, years, low);
+    for (int year = years.first + 1; year <= years.last; year += 2) series.at(year) = high;
+    return series;
+  };
+  Series a = alternating("A", {1900, 1919}, 0.9F, 1.1F);
+  for (int year = 1910; year <= 1919; ++year) a.at(year) += 2;
+  const std::vector<Series> site = {a, alternating("B", {1910, 1919}, 1.9F, 2.1F),
+                                    alternating("C", {1930, 1949}, 0.9F, 1.1F)};
+  const std::map<int, float> hand = {{1900, 0.48F}, {1911, 1.3867F}, {1925, 0}, {1930, 0.96F}};
+  const Lines means_asked[] = {{"3", "a"}, {}, {"2", "c", "-50"}};
+  for (const Lines& asked : means_asked) {
+    SCOPED_TRACE(testing::PrintToString(asked));
+    Lines options = {"1", "4", "", "7", "i", "1"};
+    options.insert(options.end(), asked.begin(), asked.end());
+    build(site, options);
+    const std::vector<Series> versions = series_in(read_file("abccrn.dat"), DataFormat::index);
+    ASSERT_EQ(versions.size(), 2U);
+    for (const Series& version : versions) {
+      float covered_sum = 0;
+      int covered = 0;
+      for (int i = 0; i < version.years(); ++i) {
+        if (version.counts[i] == 0) EXPECT_EQ(version.values[i], 0);
+        covered_sum += version.values[i];
+        covered += version.counts[i] > 0 ? 1 : 0;
+      }
+      EXPECT_NEAR(covered_sum / covered, 1, 5e-4);  // the Index file keeps three decimals
+    }
+    if (asked.size() < 3) {  // the stabilised values would need the spline worked by hand
+      for (const auto& [year, value] : hand) EXPECT_NEAR(versions[0].at(year), value, 5e-4) << year;
+    }
+    std::remove("abccrn.out");
+    std::remove("abccrn.dat");
+  }
+}
+
 TEST_F(Crn, EveryOptionReachesTheReportAndTheFiles) {
   const std::vector<Series> series = synthetic::make_site({.series = 2}).series;
   const std::string screen = build(series, {"1", "100", "1.0",  "",    "",  "50", "",  "", "n",   //
@@ -159,6 +203,27 @@ TEST_F(Crn, SaysWhereItsLimitsAreReached) {
     EXPECT_EQ(occurrences(text, "Robust Mean maximum is 1024"), 1);
   }
   EXPECT_EQ(series_in(read_file("abccrn.dat"))[1].title, "MANREA");
+}
+
+TEST_F(Crn, SaysInTheHeadOfItsReportWhichMeansItComputes) {
+  struct Row {
+    int series;
+    const char* means;
+    const char* identifier;
+  };
+  for (const Row& row :
+       {Row{1024, "biweight robust", "MANSTR"}, Row{1025, "arithmetic", "MANSTA"}}) {
+    const std::string screen = build(std::vector(row.series, constant("MANY", {1900, 1903}, 1)));
+    const std::string report = read_file("abccrn.out");
+    EXPECT_THAT(report, HasSubstr(std::string("Chronology indices are computed as ") + row.means));
+    EXPECT_EQ(series_in(read_file("abccrn.dat"))[0].title, row.identifier);
+    const int noted = row.series > 1024 ? 1 : 0;
+    EXPECT_EQ(occurrences(screen, "    1025 series; Robust Mean maximum is 1024"), noted);
+    EXPECT_EQ(occurrences(report, " >> Note:  1025 series in file; Robust Mean maximum is 1024"),
+              noted);
+    std::remove("abccrn.out");
+    std::remove("abccrn.dat");
+  }
 }
 
 TEST_F(Crn, StopsOnAFileWithoutSeries) {
