@@ -4,6 +4,7 @@
 
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/spline.hpp"
@@ -224,6 +225,7 @@ void kezage(Run& run) {
   DataFile& data = run.files.arch(1, ExistingData{"GROWTH MEASUREMENTS"});
   Options options = {.title = geta<80>(console, "$|TITLE OF RUN")};
   DataFile& combined = run.files.arch(2, AutomaticName{".DAT"});
+  const DeletedOnStop unless_complete(combined);
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "Program   T I M P A", report);

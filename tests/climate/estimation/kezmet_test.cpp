@@ -134,6 +134,7 @@ TEST_F(Met, StopsOnFilesThatItCannotUse) {
     EXPECT_EQ(transcript.status, 1);
     EXPECT_THAT(transcript.errors, HasSubstr(message));
   }
+  EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
 }  // namespace
