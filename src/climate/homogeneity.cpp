@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "climate/missing_months.hpp"
@@ -298,7 +299,14 @@ void kezhom(Run& run) {
   for (const Season& season : seasons) write_verdicts(test, season, console, report);
   write_explanation(report);
 
-  for (int number = 0; number < test.seasons && test.years.years() <= kMostYearsPlotted; ++number) {
+  if (test.years.years() > kMostYearsPlotted) {
+    const std::string left_out = test.seasons == 1 ? "The scattergram is left out: it shows"
+                                                   : "The scattergrams are left out: they show";
+    run.files.warn_once(left_out + " no more than " + std::to_string(kMostYearsPlotted) +
+                        " years, and the records share " + std::to_string(test.years.years()));
+    return;
+  }
+  for (int number = 0; number < test.seasons; ++number) {
     console.write("(/T20,'** SCATTERGRAM',I2)", number + 1);
     plot_season(console, test, seasons[number], pages, report);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -105,6 +106,22 @@ class FileSlots {
   DataFile* report_ = nullptr;
   mutable std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
   mutable std::vector<std::string> unreported_;            ///< said before there was a report
+};
+
+/// Deletes a new file if the run stops while the guard lasts, so that a stop leaves no part of it.
+/// A file closed before that stays.
+class DeletedOnStop {
+ public:
+  explicit DeletedOnStop(TextFile& file) : file_(file) {}
+  DeletedOnStop(const DeletedOnStop&) = delete;
+  DeletedOnStop& operator=(const DeletedOnStop&) = delete;
+  ~DeletedOnStop() {
+    if (std::uncaught_exceptions() > exceptions_) file_.close_and_delete();
+  }
+
+ private:
+  TextFile& file_;
+  int exceptions_ = std::uncaught_exceptions();
 };
 
 }  // namespace kez

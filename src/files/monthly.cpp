@@ -183,13 +183,17 @@ std::optional<MonthlyData> cldmr(DataFile& file, Output* report) {
   return builder.finish();
 }
 
-void write_monthly_line(int year, std::span<const float> values, Output& file) {
-  write_monthly_line(year, tenths_of(values), file);
+void write_monthly_line(int year, std::span<const float> values, Output& file,
+                        std::string_view record) {
+  write_monthly_line(year, tenths_of(values), file, record);
 }
 
-void write_monthly_line(int year, std::span<const int> values, Output& file) {
+void write_monthly_line(int year, std::span<const int> values, Output& file,
+                        std::string_view record) {
   if (!write_monthly_line_if_fits(year, values, file)) {
-    fail(">> Year " + std::to_string(year) + " has a number that does not fit the monthly format");
+    const std::string of = record.empty() ? "" : " of " + std::string(record);
+    fail(">> Year " + std::to_string(year) + of +
+         " has a number that does not fit the monthly format");
   }
 }
 

@@ -33,11 +33,13 @@ std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 bool is_monthly_line(std::string_view line);
 
 /// Writes the line of one year: up to twelve values in tenths, a missing one as -9999. Stops the
-/// run, naming the year, when a number does not fit its field.
-void write_monthly_line(int year, std::span<const float> values, Output& file);
+/// run, naming the year, and the record if one is given, when a number does not fit its field.
+void write_monthly_line(int year, std::span<const float> values, Output& file,
+                        std::string_view record = {});
 
 /// The same for values that the caller has made integers, in whatever unit.
-void write_monthly_line(int year, std::span<const int> values, Output& file);
+void write_monthly_line(int year, std::span<const int> values, Output& file,
+                        std::string_view record = {});
 
 /// The same, without stopping: false, and nothing written, when a number does not fit its field.
 [[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const float> values,

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "numeric/correlation.hpp"
-#include "numeric/sums.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -165,34 +163,6 @@ class Grid {
   std::optional<TextFile> listing_;
 };
 
-/// The sums of a regression about the means, in double precision: with calendar years as x, sums
-/// of squares in single precision keep too few digits for the caption.
-struct CentredSums {
-  double mean_x = 0;
-  double mean_y = 0;
-  double xx = 0;
-  double yy = 0;
-  double xy = 0;
-};
-
-CentredSums centred_sums(std::span<const float> x, std::span<const float> y) {
-  CentredSums sums;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sums.mean_x += static_cast<double>(x[i]);
-    sums.mean_y += static_cast<double>(y[i]);
-  }
-  sums.mean_x /= static_cast<double>(x.size());
-  sums.mean_y /= static_cast<double>(x.size());
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const double dx = static_cast<double>(x[i]) - sums.mean_x;
-    const double dy = static_cast<double>(y[i]) - sums.mean_y;
-    sums.xx += dx * dx;
-    sums.yy += dy * dy;
-    sums.xy += dx * dy;
-  }
-  return sums;
-}
-
 void write_caption(Console& console, const Scattergram& plot, Output& report) {
   const auto [r, line] = fit_scatter(console, plot.x, plot.y);
   console.write("(I8,' values, Correlation',F7.3,' Slope',F9.3,' Intercept',F9.3)", length(plot.x),
@@ -205,16 +175,10 @@ void write_caption(Console& console, const Scattergram& plot, Output& report) {
 
 }  // namespace
 
-ScatterFit fit_scatter(Console& console, std::span<const float> x, std::span<const float> y) {
-  if (x.size() < 2 || is_constant(x) || is_constant(y)) return {correl(console, x, y), {}};
-  const CentredSums sums = centred_sums(x, y);
-  const double denominator = std::sqrt(sums.xx) * std::sqrt(sums.yy);
-  if (!(denominator >= 1e-8)) return {value_or_message(console, std::nullopt), {}};
-  const double r = sums.xy / denominator;
-  if (!(std::abs(r) > 0.01)) return {static_cast<float>(r), {}};
-  const double slope = sums.xy / sums.xx;
-  return {static_cast<float>(r),
-          {static_cast<float>(slope), static_cast<float>(sums.mean_y - slope * sums.mean_x)}};
+Regression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y) {
+  Regression fit = regression(console, x, y);
+  if (!(std::abs(static_cast<double>(fit.correlation)) > 0.01)) fit.line = {};
+  return fit;
 }
 
 void scatgm(Console& console, const Scattergram& plot, Pages& pages, Output& report) {

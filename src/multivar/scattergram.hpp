@@ -26,14 +26,8 @@ struct Scattergram {
 /// a message and no page.
 void scatgm(Console& console, const Scattergram& plot, Pages& pages, Output& report);
 
-/// The figures of a scattergram's caption.
-struct ScatterFit {
-  float correlation = 0;
-  StraightLine line;  ///< of y on x; all 0 unless the correlation is beyond ±0.01
-};
-
-/// As `correl` and `trend2` would give them without rounding: the sums are taken about the means in
-/// double precision, so that x may be calendar years. Fails as `correl` does, with its messages.
-ScatterFit fit_scatter(Console& console, std::span<const float> x, std::span<const float> y);
+/// The figures of a scattergram's caption: the `regression` of y on x, whose line is 0 unless the
+/// correlation is beyond ±0.01.
+Regression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

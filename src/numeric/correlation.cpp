@@ -69,8 +69,7 @@ WindowSums window_sums(std::span<const float> master, std::span<const float> seg
 }  // namespace
 
 float correl(Console& console, std::span<const float> x, std::span<const float> y) {
-  if (x.size() < 2) console.write("(' >> Sbr CORREL:  N =',I6)", length(x));
-  return value_or_message(console, correlation(x, y));
+  return as_correl(console, length(x), correlation(x, y));
 }
 
 Correlation correlation(std::span<const float> x, std::span<const float> y) {
@@ -118,6 +117,11 @@ std::vector<Correlation> CorrelationPanel::correlations_with(std::span<const flo
 float value_or_message(Console& console, Correlation r) {
   if (!r) console.write("(' >> Sbr CORREL:  Denominator = 0')");
   return r.value_or(0);
+}
+
+float as_correl(Console& console, int pairs, Correlation r) {
+  if (pairs < 2) console.write("(' >> Sbr CORREL:  N =',I6)", pairs);
+  return value_or_message(console, r);
 }
 
 float congru(Console& console, std::span<const float> x, std::span<const float> y) {

@@ -47,6 +47,9 @@ class CorrelationPanel {
 /// Gives the message that `correl` has for a zero denominator, if this is one, and returns its 0.
 float value_or_message(Console& console, Correlation r);
 
+/// What `correl` gives for a correlation of so many pairs, with its messages.
+float as_correl(Console& console, int pairs, Correlation r);
+
 /// The coefficient of congruence, a correlation about 0 instead of the means. It fails as `correl`
 /// does.
 float congru(Console& console, std::span<const float> x, std::span<const float> y);

@@ -1,5 +1,8 @@
 #include "numeric/trend.hpp"
 
+#include <cmath>
+
+#include "numeric/correlation.hpp"
 #include "numeric/missing_values.hpp"
 #include "platform/numbers.hpp"
 
@@ -33,6 +36,34 @@ struct RegressionSums {
   }
 };
 
+/// The sums of a regression about the means, in double precision: with calendar years as x, sums
+/// of squares in single precision keep too few digits.
+struct CentredSums {
+  double mean_x = 0;
+  double mean_y = 0;
+  double xx = 0;
+  double yy = 0;
+  double xy = 0;
+};
+
+CentredSums centred_sums(std::span<const float> x, std::span<const float> y) {
+  CentredSums sums;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sums.mean_x += static_cast<double>(x[i]);
+    sums.mean_y += static_cast<double>(y[i]);
+  }
+  sums.mean_x /= static_cast<double>(x.size());
+  sums.mean_y /= static_cast<double>(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double dx = static_cast<double>(x[i]) - sums.mean_x;
+    const double dy = static_cast<double>(y[i]) - sums.mean_y;
+    sums.xx += dx * dx;
+    sums.yy += dy * dy;
+    sums.xy += dx * dy;
+  }
+  return sums;
+}
+
 }  // namespace
 
 StraightLine trend_line(std::span<const float> values) {
@@ -56,6 +87,19 @@ StraightLine trend2(std::span<const float> x, std::span<const float> y) {
   RegressionSums sums;
   for (int i = 0; i < length(x); ++i) sums.add(x[i], y[i]);
   return sums.line();
+}
+
+Regression regression(Console& console, std::span<const float> x, std::span<const float> y) {
+  const int pairs = length(x);
+  if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), {}};
+  const CentredSums sums = centred_sums(x, y);
+  const double denominator = std::sqrt(sums.xx) * std::sqrt(sums.yy);
+  if (is_constant(x) || is_constant(y) || !(denominator >= 1e-8)) {
+    return {as_correl(console, pairs, std::nullopt), {}};
+  }
+  const double slope = sums.xy / sums.xx;
+  return {static_cast<float>(sums.xy / denominator),
+          {static_cast<float>(slope), static_cast<float>(sums.mean_y - slope * sums.mean_x)}};
 }
 
 }  // namespace kez

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/console.hpp"
+
 // Straight lines by least squares. Where the points fix no slope it is 0, and the intercept is
 // the mean of the values, or 0 when there are none.
 
@@ -28,5 +30,15 @@ Trend trend(std::span<float> values);
 
 /// The regression of y on x, which are of one length.
 StraightLine trend2(std::span<const float> x, std::span<const float> y);
+
+/// A correlation, and the line of y on x.
+struct Regression {
+  float correlation = 0;
+  StraightLine line;  ///< 0 where the correlation fails
+};
+
+/// As `correl` and `trend2` would give them without rounding: the sums are taken about the means in
+/// double precision, so that x may be calendar years. Fails as `correl` does, with its messages.
+Regression regression(Console& console, std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

@@ -4,11 +4,12 @@
 
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
-#include "numeric/correlation.hpp"
 #include "numeric/spline.hpp"
 #include "numeric/statistics.hpp"
+#include "numeric/sums.hpp"
 #include "numeric/trend.hpp"
 #include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
@@ -67,7 +68,7 @@ struct FinalSizes {
   Values areas;
 };
 
-struct Regression {
+struct SizeOnAge {
   StraightLine line;
   float correlation = 0;
   Summary residuals;
@@ -180,9 +181,9 @@ FinalSizes write_trees(Console& console, std::span<const Series> trees,
   return sizes;
 }
 
-Regression regress(Console& console, const Values& ages, Values sizes) {
+SizeOnAge regress(Console& console, const Values& ages, Values sizes) {
   const StraightLine line = trend2(ages, sizes);
-  const float r = correl(console, sizes, ages);
+  const float r = regression(console, ages, sizes).correlation;
   for (int j = 0; j < length(sizes); ++j) {
     sizes[j] = sizes[j] - line.slope * ages[j] - line.intercept;
   }
@@ -190,8 +191,8 @@ Regression regress(Console& console, const Values& ages, Values sizes) {
 }
 
 void write_regressions(Console& console, const FinalSizes& sizes, Output& report) {
-  const Regression diameter = regress(console, sizes.ages, sizes.diameters);
-  const Regression area = regress(console, sizes.ages, sizes.areas);
+  const SizeOnAge diameter = regress(console, sizes.ages, sizes.diameters);
+  const SizeOnAge area = regress(console, sizes.ages, sizes.areas);
   static constexpr Format kRow = "(1X,A,T20,2F16.5)";
   for (Output* output : std::array<Output*, 2>{&console, &report}) {
     output->write("(/T12,'AGE with      DIAMETER      BASAL AREA')");
@@ -224,6 +225,7 @@ void kezage(Run& run) {
   DataFile& data = run.files.arch(1, ExistingData{"GROWTH MEASUREMENTS"});
   Options options = {.title = geta<80>(console, "$|TITLE OF RUN")};
   DataFile& combined = run.files.arch(2, AutomaticName{".DAT"});
+  const DeletedOnStop unless_complete(combined);
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "Program   T I M P A", report);

@@ -2,6 +2,7 @@
 
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
 #include "ringwidth/programs.hpp"
@@ -17,6 +18,7 @@ void kezdhl(Run& run) {
       "/'   and values above the mean are set equal to the mean.')");
   DataFile& data = run.files.arch(1, ExistingData{"TIME SERIES to be SPLIT"});
   DataFile& split = run.files.arch(2, NewFile{"SPLIT SERIES"});
+  const DeletedOnStop unless_complete(split);
   split.write("('Departures positive, negative  ',A)", run.header.QSTAMP);
   CodeWatch codes;
   for (int number = 1; const auto series = datol(data); ++number) {

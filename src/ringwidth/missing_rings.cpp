@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "files/file_slots.hpp"
 #include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
@@ -86,6 +87,7 @@ void kezmis(Run& run) {
       "/' Maximum time span -2095  2000')");
   DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENTS with missing data"});
   DataFile& repaired = run.files.arch(2, NewFile{"RING MEASUREMENTS with estimates"});
+  const DeletedOnStop unless_complete(repaired);
   const DataFormat format =
       ask_measurement_format(console, "Format for new file:  Compact / Measurement  <C>/M");
 

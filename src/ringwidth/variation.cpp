@@ -2,6 +2,7 @@
 
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
@@ -23,6 +24,7 @@ void kezcov(Run& run) {
   DataFile& chronology_file = run.files.arch(1, ExistingData{"CHRONOLOGIES"});
   DataFile& deviation_file = run.files.arch(2, ExistingData{"STANDARD DEVIATIONS"});
   DataFile& result_file = run.files.arch(3, NewFile{"COEFFICIENTS OF VARIATION"});
+  const DeletedOnStop unless_complete(result_file);
   const Series deviations = first_series(deviation_file, "standard deviations");
   const Series chronology = first_series(chronology_file, "chronologies");
   CodeWatch codes;

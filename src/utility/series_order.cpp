@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
@@ -107,6 +108,7 @@ Text<80> ask_title(Run& run, TextFile& input) {
 void kezalf(Run& run) {
   DataFile& input = run.files.arch(1, ExistingData{"ORIGINAL data file 1"});
   DataFile& output = run.files.arch(2, NewFile{"NEW data file"});
+  const DeletedOnStop unless_complete(output);
   const Text<80> title = ask_title(run, input);
   orden(title, input, output);
   output.close();

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "files/monthly.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
@@ -69,6 +71,24 @@ TEST_F(Hom, StopsOnRecordsThatCannotBeCompared) {
     const Transcript transcript = attempt({"hom", "", "whole", "other", "p", ""});
     EXPECT_EQ(transcript.status, 1);
     EXPECT_THAT(transcript.errors, HasSubstr(message));
+  }
+}
+
+TEST_F(Hom, SaysWhyItDrawsNoScattergramOfMoreThan512Years) {
+  const std::string left_out =
+      ">> The scattergram is left out: it shows no more than 512 years, and the records share 513";
+  // The plot's many coincidences are not listed.
+  for (const auto& [years, plots, job] : {std::tuple{512, 1, "lo"}, {513, 0, "hi"}}) {
+    std::vector<float> values(years);
+    for (int i = 0; i < years; ++i) values[i] = static_cast<float>(1 + i % 7);
+    write_record("a", values);
+    write_record("b", std::vector(years, 2.0F));
+    Lines answers = {"hom", job, "a", "b", "", ""};
+    if (plots > 0) answers.emplace_back("n");
+    const std::string screen = run(answers);
+    const std::string report = read_file(std::string(job) + "hom.out");
+    EXPECT_EQ(occurrences(report, "S C A T T E R G R A M"), plots) << years;
+    EXPECT_EQ(occurrences(screen + report, left_out), 2 * (1 - plots)) << years;
   }
 }
 

@@ -19,7 +19,7 @@ TEST_F(Mis, EstimatesFromOtherSeriesOrElseFromTheNeighbours) {
 TEST_F(Mis, WritesNothingWhenTwoInARowAreMissing) {
   write_file("in", compact_text({{"GOOD", 2011, {1, 1}}, {"A", 2011, {1, 1, -1, -1}}}));
   EXPECT_THAT(attempt({"mis", "in", "new", ""}).errors, HasSubstr("Consecutive values"));
-  EXPECT_EQ(read_file("new"), "");
+  EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
 }  // namespace

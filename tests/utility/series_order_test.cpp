@@ -40,6 +40,7 @@ TEST_F(Alf, Holds150SeriesInAnyOrder) {
   const Transcript stopped = attempt({"alf", "over", "M", "none", ""});
   EXPECT_EQ(stopped.status, 1);
   EXPECT_THAT(stopped.errors, HasSubstr(">> Number of series over capacity"));
+  EXPECT_THAT(files(), testing::Not(testing::Contains("none")));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ TEST_F(Yux, StopsAtAValueThatTheTableCannotHold) {
   const Transcript stopped = attempt({"yux", "table", "e", "", "i", "flow", "2", "a", "", ""});
   EXPECT_EQ(stopped.status, 1);
   EXPECT_THAT(stopped.errors, HasSubstr("too wide for the table in year 1902"));
+  EXPECT_THAT(files(), testing::Not(testing::Contains("table")));
 }
 
 class YuxDelimiter : public Dialogue, public testing::WithParamInterface<std::string> {};

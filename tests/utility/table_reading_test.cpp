@@ -51,6 +51,7 @@ TEST_F(Yur, TabTableHasTwentyCellsToALine) {
 TEST_F(Yur, ATableWithoutRowsIsAFailure) {
   write_file("table", "only words\n");
   EXPECT_EQ(attempt({"yur", "table", "", "1901", "2", "new", ""}).status, 1);
+  EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
 }  // namespace

@@ -99,8 +99,9 @@ std::string with_last_letter_advanced(std::string name) {
 void save_completed(Run& run, const Station& station, int estimated, Output& report) {
   const MonthlyTable& table = station.table;
   HeldLines years;  // a year that does not fit stops the run before the file is made
+  const std::string record = "the completed record of " + station.file.shown_name();
   for (int year = table.first_year; year <= table.last_year(); ++year) {
-    write_monthly_line(year, table.months(year), years);
+    write_monthly_line(year, table.months(year), years, record);
   }
   DataFile& file =
       run.files.arch(kNewStationSlot, NamedFile{with_last_letter_advanced(station.file.name())});

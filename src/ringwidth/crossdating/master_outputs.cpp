@@ -1,6 +1,7 @@
 #include "ringwidth/crossdating/master_outputs.hpp"
 
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/measurement.hpp"
 #include "platform/stop.hpp"
 
@@ -24,6 +25,7 @@ void announce_master(const Master& master, Console& console, Output& report) {
 void save_master(Run& run, const Series& dating_series, const Options& options) {
   if (options.QMAST == MasterFormat::not_saved) return;
   DataFile& file = run.files.arch(5, AutomaticName{".MAS"});
+  const DeletedOnStop unless_complete(file);
   if (options.QMAST == MasterFormat::columns) {
     for (int year = dating_series.first_year; year <= dating_series.last_year(); ++year) {
       if (!file.write_if_fits("(I5,F9.3)", year, dating_series.at(year))) {

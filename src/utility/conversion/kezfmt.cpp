@@ -1,6 +1,6 @@
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
-#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/conversion/manipulations.hpp"
 #include "utility/conversion/months.hpp"
@@ -71,12 +71,8 @@ Choice ask_to_include(Console& console) {
 /// Writes a series to a file of its own. A series that does not fit leaves no file behind.
 void write_own_file(Run& run, const Series& series, Target target, const Options& options) {
   DataFile& file = run.files.arch(kOutputSlot, NamedFile{own_file_name(series, options.QXT)});
-  try {
-    write_series(run.console, series, target, options, file);
-  } catch (const Stop&) {
-    file.close_and_delete();
-    throw;
-  }
+  const DeletedOnStop unless_complete(file);
+  write_series(run.console, series, target, options, file);
 }
 
 /// Takes the series of `input` through the options to their files. Returns how many got there.
@@ -136,6 +132,7 @@ void kezfmt(Run& run) {
   Options options = ask_options(console, target, run.header.QSTAMP);
   if (!options.QDF) entitle(run, target, options, input, new_file);
   if (target == Target::join_months) {
+    const DeletedOnStop unless_complete(new_file);
     join_months(console, input, new_file);
     return;
   }

@@ -109,7 +109,9 @@ TEST_F(Met, LeavesNoPartOfARecordWhoseEstimateDoesNotFit) {
                               year_line(2003, 40000, 40000)}));
   const Transcript transcript = attempt({"met", "", "", "up", "down", "", "Flow"});
   EXPECT_EQ(transcript.status, 1);
-  EXPECT_THAT(transcript.errors, HasSubstr(">> Year 2003 has a number that does not fit"));
+  EXPECT_THAT(transcript.errors,
+              HasSubstr(">> Year 2003 of the completed record of up has a number that does not "
+                        "fit the monthly format"));
   EXPECT_THAT(files(), testing::Not(testing::Contains("uq")));
 }
 
@@ -132,6 +134,7 @@ TEST_F(Met, StopsOnFilesThatItCannotUse) {
     EXPECT_EQ(transcript.status, 1);
     EXPECT_THAT(transcript.errors, HasSubstr(message));
   }
+  EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
 }  // namespace

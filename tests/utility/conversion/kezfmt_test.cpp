@@ -158,7 +158,7 @@ TEST_F(Fmt, AMonthlyTableThatDoesNotFitIsNotWrittenAtAll) {
   EXPECT_THAT(transcript.errors,
               HasSubstr(">> Series FEB is not written: in year 1902 a number does not fit the "
                         "monthly format; the Compact format holds the series"));
-  EXPECT_EQ(read_file("new"), "");
+  EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
 TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
