@@ -61,8 +61,8 @@ TEST_F(Hom, ADriftingTemperatureFailsInEverySeason) {
   EXPECT_EQ(occurrences(report, "FAIL"), 6);
   // The mean difference is 1.9, which each season takes from what the last has left of 1.8.
   EXPECT_THAT(report, HasSubstr("Differences adjusted by -0.100 per year"));
-  // The second season's differences add up to 0.1 k (k + 1) by year k = 1 to 20; tilted by -2 a
-  // year they become (k + 1) (0.1 k - 2), which falls to -11 and comes back to -2.
+  // The second season's differences add up to 0.1 (k - 1) k by year k = 1 to 20; tilted by -2 a
+  // year they become k (0.1 k - 2.1), which falls to -11 and comes back to -2.
   EXPECT_THAT(lines_from(report, "Differences adjusted by -2.000 per year", 4),
               ElementsAre(testing::_, "",
                           "          1901        -2.00     -3.80     -5.40     -6.80     -8.00"

@@ -165,7 +165,7 @@ def trend_line(values):
 
 def moments(values):
     """Mean, deviation (divisor N - 1), skewness and excess kurtosis with their small-sample
-    factors, the third and fourth moments taken about the deviation of divisor N."""
+    factors; the third and fourth moments are measured by the deviation of divisor N."""
     n = len(values)
     m = mean(values)
     scatter = sum((v - m) ** 2 for v in values)
