@@ -42,6 +42,14 @@ TEST_F(Hom, CountsLaterYearsWithLargerRatios) {
             "                   Season:  YEAR    0.400000  0.671568  0.800167  1.053281"
             "    PASS***    PASS **    PASS  *");
   EXPECT_EQ(occurrences(report, "S C A T T E R G R A M"), 1);
+
+  // A dry year of station 2 is divided as 0.0499 mm, and shown so: 24 / 0.0499 = 480.962.
+  write_record("c", {1, 2, 3});
+  write_record("d", {2, 0, 2});
+  run({"hom", "b", "c", "d", "", ""});
+  const std::string dry = read_file("bhom.out");
+  EXPECT_THAT(dry, HasSubstr("          1901        24.00      0.05     24.00\n"));
+  EXPECT_EQ(line_with(dry, "0.500/"), "   1901   0.500/  2 480.962/  0   1.500/  0");
 }
 
 TEST_F(Hom, ADriftingTemperatureFailsInEverySeason) {
@@ -55,7 +63,14 @@ TEST_F(Hom, ADriftingTemperatureFailsInEverySeason) {
   EXPECT_EQ(occurrences(report, "FAIL"), 6);
   // The mean difference is 1.9, which each season takes from what the last has left of 1.8.
   EXPECT_THAT(report, HasSubstr("Differences adjusted by -0.100 per year"));
-  EXPECT_THAT(report, HasSubstr("Differences adjusted by -2.000 per year"));
+  // The second season's differences add up to 0.1 (k - 1) k by year k = 1 to 20; tilted by -2 a
+  // year they become k (0.1 k - 2.1), which falls to -11 and comes back to -2.
+  EXPECT_THAT(lines_from(report, "Differences adjusted by -2.000 per year", 4),
+              ElementsAre(testing::_, "",
+                          "          1901        -2.00     -3.80     -5.40     -6.80     -8.00"
+                          "     -9.00     -9.80    -10.40    -10.80    -11.00",
+                          "          1911       -11.00    -10.80    -10.40     -9.80     -9.00"
+                          "     -8.00     -6.80     -5.40     -3.80     -2.00"));
 }
 
 TEST_F(Hom, StopsOnRecordsThatCannotBeCompared) {

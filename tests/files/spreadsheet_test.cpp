@@ -1,6 +1,7 @@
 #include "files/spreadsheet.hpp"
 
 #include "files/reading.hpp"
+#include "support/in_folder.hpp"
 
 namespace kez::test {
 namespace {
@@ -15,19 +16,33 @@ Reading converted(const Lines& table, const Lines& answers) {
   return {lines_of(compact), DataFormat::compact};
 }
 
-TEST(Spreadsheet, ReadsAsOneSeriesForEachColumnAfterTheYears) {
-  const Reading reading({"Site", "Year A B", "1950 1.5 0", "1951,2,5", "1952 3 6 77"},
-                        DataFormat::spreadsheet, {""});
-  EXPECT_THAT(reading.series, ElementsAre(IsSeries("   1_Col", 1950, {1.5F, 2, 3}),
-                                          IsSeries("   2_Col", 1950, {0, 5, 6})));
+/// A table in a file of its own, whose name the messages give.
+class SpreadsheetFile : public InFolder {
+ protected:
+  /// All series of the table, read from the file "site.csv", and what reading them showed.
+  static std::pair<std::vector<Series>, std::string> read(const Lines& table) {
+    write_file("site.csv", text_of(table));
+    ScriptedRun scripted({"site.csv", ""});
+    DataFile& file = scripted.run.files.arch(1, ExistingFile{"TABLE"});
+    file.QFMT = DataFormat::spreadsheet;
+    std::vector<Series> series = read_all_series(file);
+    return {std::move(series), scripted.console.screen()};
+  }
+};
+
+TEST_F(SpreadsheetFile, ReadsAsOneSeriesForEachColumnAfterTheYears) {
+  const auto [series, screen] = read({"Site", "Year A B", "1950 1.5 0", "1951,2,5", "1952 3 6 77"});
+  EXPECT_THAT(series, ElementsAre(IsSeries("   1_Col", 1950, {1.5F, 2, 3}),
+                                  IsSeries("   2_Col", 1950, {0, 5, 6})));
   EXPECT_THAT(
-      lines_from(reading.screen, "Rows", 6),
+      lines_from(screen, "Rows", 6),
       ElementsAre("     3 Rows   3 Columns       9 Data   2 Header lines    5 Data lines",
-                  " >> Line 5 of  does not give a whole row; a missing value needs a number",
+                  " >> Line 5 of site.csv does not give a whole row; a missing value needs a "
+                  "number",
                   " First year of data  <   1950>:", " Title:", " Site", " Title:"));
 }
 
-TEST(Spreadsheet, NamesTheFirstLineThatDoesNotGiveAWholeRow) {
+TEST_F(SpreadsheetFile, NamesTheFirstLineThatDoesNotGiveAWholeRow) {
   const std::vector<std::pair<Lines, std::string>> cases = {
       {{"Site 1", "Year A B", "1950 1 2", "1951,3,4"}, ""},
       {{"Year A B", "1950 1", "1951 2 3", "1952 4 5"}, "Line 3"},  // a number dropped
@@ -35,10 +50,13 @@ TEST(Spreadsheet, NamesTheFirstLineThatDoesNotGiveAWholeRow) {
       {{"1950,1,2", "1951,,3", "1952,4,5"}, "Line 2"},             // a row that ends the table
   };
   for (const auto& [table, line] : cases) {
-    const std::string screen = Reading(table, DataFormat::spreadsheet, {""}).screen;
+    const std::string screen = read(table).second;
     EXPECT_EQ(occurrences(screen, "whole row"), line.empty() ? 0 : 1) << table[1];
     if (!line.empty()) {
-      EXPECT_THAT(screen, HasSubstr(" >> " + line + " of  does not give"));
+      EXPECT_EQ(occurrences(screen, " >> " + line +
+                                        " of site.csv does not give a whole row; a missing "
+                                        "value needs a number\n"),
+                1);
     }
   }
 }

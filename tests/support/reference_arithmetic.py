@@ -163,6 +163,57 @@ def trend_line(values):
     return [mv + slope * (a - mt) for a in t]
 
 
+def moments(values):
+    """Mean, deviation (divisor N - 1), skewness and excess kurtosis with their small-sample
+    factors; the third and fourth moments are measured by the deviation of divisor N."""
+    n = len(values)
+    m = mean(values)
+    scatter = sum((v - m) ** 2 for v in values)
+    spread = math.sqrt(scatter / n)
+    skew_factor = math.sqrt((n - 1) * n) / (n - 2) * (8.5 / n + 1)
+    kurtosis_factor = n * n * (n + 1) / ((n - 2) * (n - 1) * (n - 3))
+    skewness = sum((v - m) ** 3 for v in values) / n / spread**3 * skew_factor
+    kurtosis = sum((v - m) ** 4 for v in values) / n / spread**4 * kurtosis_factor - 3
+    return m, math.sqrt(scatter / (n - 1)), skewness, kurtosis
+
+
+def sku(values, tolerance=0.0004, most_passes=200):
+    """Skewness and kurtosis brought to zero by powers of the standardised values.
+
+    Each pass first bends the tails (power 1 - g2 / 4, at least 0.2, of |z|), then the skew (power
+    1 - g1 of z - min z + 1), and after each correction gives the values back the mean and the
+    deviation (N - 1) that they came with; a power that turns the order round is undone by a
+    reflection about the mean. Returns the values of the least misshapen pass and the count of
+    passes, and fails if a pass has not kept the mean and the deviation.
+    """
+    m, s, g1, g2 = moments(values)
+
+    def restored(z):
+        return [t * s + m for t in normts(z, 1)]
+
+    current = list(values)
+    best, least = list(values), max(abs(g1), abs(g2))
+    passes = 0
+    while passes < most_passes and max(abs(g1), abs(g2)) > tolerance:
+        if abs(g2) > tolerance:
+            power = max(0.2, 1 - g2 / 4)
+            current = restored([math.copysign(abs(z) ** power, z) for z in normts(current)])
+            g1, g2 = moments(current)[2:]
+        if abs(g1) > tolerance:
+            z = normts(current)
+            lowest = min(z)
+            current = restored([(t - lowest + 1) ** (1 - g1) for t in z])
+            if correl(current, values) < 0:
+                current = [2 * m - v for v in current]
+            g1, g2 = moments(current)[2:]
+        passes += 1
+        kept_mean, kept_deviation = moments(current)[:2]
+        assert abs(kept_mean - m) < 1e-9 and abs(kept_deviation - s) < 1e-9, passes
+        if max(abs(g1), abs(g2)) < least:
+            best, least = list(current), max(abs(g1), abs(g2))
+    return best, passes
+
+
 class Lcg:
     """Uniform numbers for made-up data: state := 69069 state + 1 mod 2^32."""
 

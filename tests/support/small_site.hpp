@@ -9,8 +9,8 @@ namespace kez::test {
 
 /// A small made-up site of three ring-width series that share a signal, in millimetres. Every
 /// year of each series is covered by another one as well, and B has an absent ring in 1930,
-/// coded as a value of -999. tests/support/small_site.py made the values and holds them too, for
-/// the reference figures that the tests of whole programs expect.
+/// coded as a value of -999. The values are held here only: tests/support/small_site.py made them,
+/// and reads them from here for the reference figures that the tests of whole programs expect.
 inline std::vector<Series> small_site() {
   struct InHundredths {
     std::string name;

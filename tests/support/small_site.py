@@ -1,21 +1,36 @@
-"""The small made-up site that the tests of whole programs share (tests/support/small_site.hpp).
+"""The small made-up site that the tests of whole programs share.
 
 Three series of ring widths in hundredths of a millimetre share one signal; every year of
 each is covered by another series too, and series B has an absent ring in 1930, coded as a
-value of -999 mm.
-Run this file to print the series for the header.
+value of -999 mm. The values are held once, in tests/support/small_site.hpp, and `make` reads
+them from there, so that the reference figures are worked on what the tests give the programs.
+`generate` is how they were made. Run this file to see that it still gives them.
 """
 
 import math
+import os
+import re
 
 from reference_arithmetic import Lcg
 
 ABSENT_YEAR = 1930
 ABSENT_CODE = -99900  # hundredths of a millimetre, below the -512 mm that marks an absent ring
 SPANS = {"A": (1901, 1960), "B": (1901, 1960), "C": (1911, 1950)}
+HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "small_site.hpp")
 
 
 def make():
+    """The series of the header: name -> (first year, values in hundredths)."""
+    with open(HEADER) as header:
+        text = header.read()
+    series = {}
+    for name, first, values in re.findall(r'\{"(\w+)",\s*(\d+),\s*\{([^}]*)\}\}', text):
+        series[name] = (int(first), [int(v) for v in values.split(",") if v.strip()])
+    assert {name: (first, first + len(v) - 1) for name, (first, v) in series.items()} == SPANS
+    return series
+
+
+def generate():
     random = Lcg(1951)
     signal = {}
     previous = 0.0
@@ -43,5 +58,7 @@ def in_millimetres(values):
 
 
 if __name__ == "__main__":
-    for name, (first, values) in make().items():
+    made = generate()
+    for name, (first, values) in made.items():
         print(name, first, ", ".join(str(v) for v in values))
+    print("The header holds these values" if make() == made else "The header holds other values")

@@ -37,12 +37,39 @@ TEST_F(Ari, ReportsEveryIndexOfTheCompleteYears) {
     EXPECT_THAT(lines_from(report, heading, 3),
                 ElementsAre(testing::_, " Long-term " + long_term, years));
   }
+  // Monthly, 1.2 x 25.4 mm / (10 + 10 degrees) = 1.524 and 1.2 x 25.4 / (20 + 10) = 1.016; three
+  // times that in 2002.
+  const auto months = [](const char* first_half, const char* second_half) {
+    std::string line;
+    for (int month = 0; month < 12; ++month) line += month < 6 ? first_half : second_half;
+    return line;
+  };
+  EXPECT_THAT(lines_from(report, "Monthly index = Pm*1.2/(Tm+10)", 4),
+              ElementsAre(testing::_, testing::_, "  2001" + months("   1.52", "   1.02"),
+                          "  2002" + months("   4.57", "   3.05")));
   // Before the cap the P-E indices are 19.0 and 64.5, with the mean 41.8.
   EXPECT_THAT(report, HasSubstr("this station is SUBHUMID-DRY"));
   // The dry year makes up the whole deficit.
   EXPECT_THAT(lines_from(report, "BMI by year", 4),
               ElementsAre(testing::_, "  Year    DEC    JAN", "  2001 -4.000 -4.000",
                           "  2002  4.000  4.000"));
+}
+
+TEST_F(Ari, MeasuresEachMonthOfTheDroughtIndexByItsOwnSpread) {
+  // June has 10, 20 and 30 mm, July 10, 10 and 40, both with the mean 20 and the deviations 10
+  // and root 300. The departures, in per cent of those, are -100, 0, 100 in June, -100 / root 3
+  // twice and 200 / root 3 in July; the deficits -100 and -200 / root 3 add up to the line,
+  // -100 and -100 (1 + 2 / root 3). So the BMI of July is -4 (1 + 1 / root 3) / (1 + 2 / root 3)
+  // in 2001 and -4 / (root 3 + 2) in 2002; millimetres without the deviations would give -8 / 3
+  // and -4 / 3.
+  write_file("t", text_of({year_line(2001, 100, 200), year_line(2002, 100, 200),
+                           year_line(2003, 100, 200)}));
+  write_file("p", text_of({year_line(2001, 100, 100), year_line(2002, 200, 100),
+                           year_line(2003, 300, 400)}));
+  run({"ari", "", "t", "", "p", "", "6", "7"});
+  EXPECT_THAT(lines_from(read_file("zzzari.out"), "BMI by year", 5),
+              ElementsAre(testing::_, "  Year    JUN    JUL", "  2001 -4.000 -2.928",
+                          "  2002  0.000 -1.072", "  2003  4.000  4.000"));
 }
 
 TEST_F(Ari, StopsWithoutTwoCommonYearsAndAtAGap) {

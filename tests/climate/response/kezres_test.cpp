@@ -88,6 +88,10 @@ TEST_F(Res, WithAllComponentsIsOrdinaryLeastSquares) {
     EXPECT_EQ(columns(table[i], 102, 104), weights[i] > 0 ? " **" : "   ");
   }
   EXPECT_NEAR(number_in(table[0], 78, 85), 5.8 / deviation, 1e-4);
+  // Fisher's z of that correlation, 0.6106, reaches 1.96 / root(256 - 3) each way: the limits
+  // 0.6255 and 0.4523 of the correlation are 2 h = 0.1733 apart, and are printed as r + h, r - h.
+  EXPECT_NEAR(number_in(table[0], 86, 93), 0.6313, 1e-4);
+  EXPECT_NEAR(number_in(table[0], 94, 101), 0.4580, 1e-4);
 }
 
 TEST_F(Res, SavesTheSecondRegressionEarliestMonthFirst) {

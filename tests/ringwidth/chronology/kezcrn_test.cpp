@@ -81,14 +81,15 @@ TEST_F(Crn, AveragesMeasurementsAcrossAGapWithEitherMean) {
   EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
               Pointwise(FloatNear(1e-5F), {1.5F, 2.0F, 0.0F, 3.0F}));
 
-  // A year that no series covers stays 0 when the chronology's variance is stabilised.
+  // A year that no series covers stays 0 when the chronology's variance is stabilised. The others
+  // are those of varsta([1.5, 4, 0, 3], -50) in tests/support/reference_arithmetic.py: a spline
+  // of 2 years through the sizes of the standardised values, 0.66, 3.65 and 3.58.
   std::remove("abccrn.out");
   std::remove("abccrn.dat");
   build(series, {"1", "-1", "3", "a", "2", "c", "-50", "7", "i", "1"});
   const Series stabilised = series_in(read_file("abccrn.dat"), DataFormat::index).at(0);
   EXPECT_THAT(stabilised.counts, ElementsAre(2, 3, 0, 1));
-  EXPECT_EQ(stabilised.values[2], 0);
-  EXPECT_GT(stabilised.values[1], 0);
+  EXPECT_THAT(stabilised.values, Pointwise(FloatNear(1e-3F), {0.662F, 3.647F, 0.0F, 3.579F}));
 }
 
 TEST_F(Crn, RescalesToMeanOneOverTheYearsThatSeriesCover) {

@@ -108,6 +108,7 @@ TEST_F(Fmt, ATitleThatWouldReadAsDataBeginsWithAStar) {
       {'T', kMonthly, 'T', {"T", "", "", "1961-1990"}, starred("*1961-1990"), 1},
       // A copied line gets "**" as well where the star alone leaves it data.
       {'M', kOaks, 'M', {"M", "", "Y"}, starred("*OAK1    1957   212   187   240"), 2},
+      {'3', kOaks, 'M', {"3", "", "Y"}, starred("*OAK1    1957   212   187   240"), 2},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.target);
@@ -259,9 +260,10 @@ TEST_F(Fmt, UserFormatTakesOneSeries) {
   EXPECT_EQ(read_file("new"), "  2.1  1.9  2.4\n  2.0\n");
 }
 
-TEST_F(Fmt, IndicesFromTheSplineAndNormalisedValues) {
+TEST_F(Fmt, IndicesFromTheSplineAndNormalisedAndShapedValues) {
   // Values of tests/utility/conversion/fmt_figures.py, which takes the steps one by one on series A
-  // of the small site: in 1901, 1930 and 1960.
+  // of the small site: in 1901, 1930 and 1960. Option 13 takes five passes there, each keeping the
+  // mean 1.1098 and the deviation 0.4297, and moves each of these values by about 0.01.
   struct Row {
     Lines options;
     std::array<float, 3> values;
@@ -270,6 +272,7 @@ TEST_F(Fmt, IndicesFromTheSplineAndNormalisedValues) {
       {{"10", "i", "32", ""}, {0.5721F, 0.5765F, 1.2038F}},
       {{"12", ""}, {-0.7742F, -1.0089F, -0.2343F}},
       {{"10", "i", "32", "", "12", ""}, {-1.2739F, -1.2608F, 0.6194F}},
+      {{"13", ""}, {0.7886F, 0.6829F, 1.0236F}},
   };
   const std::string site = compact_text(small_site());
   for (const Row& row : rows) {

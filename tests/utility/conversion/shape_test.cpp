@@ -28,12 +28,20 @@ TEST(Sku, RemovesAStrongSkewAndKeepsMeanAndDirection) {
 }
 
 TEST(Sku, KeepsTheMeanAndTheDeviationOfAShortSeriesPassAfterPass) {
-  // A short series takes many passes, and none of them may widen its spread.
+  // A short series takes many passes, and none of them may widen its spread. The passes cannot be
+  // watched from outside, but each leads on from the one before: the values are where the 25
+  // passes of `sku` in tests/support/reference_arithmetic.py lead (fmt_figures.py prints them),
+  // and that one checks at every pass that the mean and the deviation are kept. A pass that moved
+  // them leads elsewhere.
   const std::vector<float> original = {2.1F, 3.3F, 3.5F, 4.4F, 3.6F, 2.5F, 3.0F, 0.7F,
                                        1.9F, 1.6F, 0.9F, 2.6F, 2.0F, 8.0F, 2.7F, 2.6F};
   ScriptedConsole console;
   std::vector<float> values = original;
-  static_cast<void>(conversion::sku(console, values));
+  EXPECT_TRUE(conversion::sku(console, values));
+  EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(2e-4F),
+                                         {1.9257F, 4.4611F, 4.5843F, 4.9221F, 4.6353F, 2.4149F,
+                                          4.1553F, 0.0207F, 1.6718F, 1.2791F, 0.3092F, 2.5323F,
+                                          1.7995F, 5.5116F, 2.6448F, 2.5323F}));
   const Moments before = stat3(original);
   const Moments after = stat3(values);
   EXPECT_NEAR(after.mean, before.mean, 1e-4);
