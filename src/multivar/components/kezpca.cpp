@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/coded_values.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "multivar/components/results.hpp"
@@ -120,6 +121,9 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
   console.write("(' Series ident has this form: ',A)", series->identifier());
   const Mask mask = ask_mask(console);
   const Destination out = open_destination(run, *series);
+  const DeletedOnStop unless_amplitudes(out.amplitudes);
+  const DeletedOnStop unless_eigenvectors(out.eigenvectors);
+  const DeletedOnStop unless_identifiers(out.short_identifiers);
   write_heading(run.header, data, wanted.span, mask, out);
 
   Sample sample;

@@ -5,6 +5,7 @@
 
 #include "files/series.hpp"
 #include "platform/console.hpp"
+#include "platform/text_file.hpp"
 
 namespace kez::components {
 
@@ -17,9 +18,9 @@ struct Sample {
 /// Where the results go.
 struct Destination {
   Text<4> identifier;  ///< begins the title of every series that is written
-  Output& amplitudes;
-  Output& eigenvectors;
-  Output& short_identifiers;
+  TextFile& amplitudes;
+  TextFile& eigenvectors;
+  TextFile& short_identifiers;
   Output& report;
 };
 

@@ -107,6 +107,10 @@ TEST_F(Pca, FailsWhenNoSeriesVaries) {
   const Transcript transcript = attempt({"pca", "", "data", "", "", "", ""});
   EXPECT_EQ(transcript.status, 1);
   EXPECT_THAT(transcript.errors, HasSubstr("No series varies"));
+  // The report says how far the run came; the files of components keep no part of it.
+  EXPECT_THAT(files(), testing::IsSupersetOf({"data", "zzzpca.out"}));
+  EXPECT_THAT(files(), testing::Not(testing::Contains(testing::AnyOf("zzzpca.id", "zzzpca.pc",
+                                                                      "zzzpca.ev"))));
 }
 
 }  // namespace
