@@ -1,3 +1,4 @@
+#include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
 #include "platform/stop.hpp"
@@ -88,6 +89,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   Choice choice = options.QSL == Taken::all ? Choice::all_the_rest : Choice::take;
   int series_read = 0;
   int series_written = 0;
+  AbsentFields absent;
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -98,6 +100,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (choice != Choice::all_the_rest) choice = ask_to_include(console);
     if (choice == Choice::quit) break;
     if (choice == Choice::pass_over) continue;
+    absent.take(input, *series);
     if (!manipulations.transform(*series)) {
       console.write(kNotIncluded);
       continue;
@@ -110,6 +113,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     ++series_written;
     if (target == Target::user) break;
   }
+  absent.say(input);
   return series_written;
 }
 
