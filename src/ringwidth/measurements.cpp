@@ -15,8 +15,8 @@ constexpr float kAbsentRing = -0.006F;
 }  // namespace
 
 void NegativeWidths::add(const Series& series) {
-  const auto rings = std::ranges::count_if(
-      series.values, [](float value) { return FEHL <= value && value < 0; });
+  const auto rings =
+      std::ranges::count_if(series.values, [](float value) { return FEHL <= value && value < 0; });
   if (rings == 0) return;
   if (series_ == 0) first_ = named(series);
   rings_ += static_cast<int>(rings);

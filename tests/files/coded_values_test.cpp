@@ -19,13 +19,13 @@ TEST_F(CodeWatchTest, NamesEachCodeItsFirstSeriesAndHowManyHoldIt) {
   const DataFile& months = script.data("", DataFormat::compact, 2);
   CodeWatch codes;
   const auto widths = [](const char* title, std::vector<float> values, int units) {
-    return Series{.title = title, .first_year = 1950, .values = values,
-                  .units_per_millimetre = units};
+    return Series{
+        .title = title, .first_year = 1950, .values = values, .units_per_millimetre = units};
   };
   codes.note(rings, widths("SOUND", {0, 1.5F, -0.5F, -5.12F}, 100));  // a field of -512 is a width
-  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));     // a field of -999 in hundredths
-  codes.note(rings, widths("OAK02", {-0.999F, 1}, 1000));   // and in thousandths
-  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));     // read again
+  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));    // a field of -999 in hundredths
+  codes.note(rings, widths("OAK02", {-0.999F, 1}, 1000));  // and in thousandths
+  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));    // read again
   codes.note(rings, widths("OAK03", {1, -9.99F}, 100), {1940, 1950});  // its code is not used
   codes.note(months, {"RAIN", 1950, {12, YMIS}});
   codes.note(months, {"KEPT", 1950, {-9.99F}});  // only a Measurement field is such a code
@@ -66,8 +66,8 @@ TEST_F(CodeWatchTest, NamesTheCodeThatItFound) {
     ScriptedRun script;
     const DataFile& rings = script.data("", DataFormat::measurement);
     CodeWatch codes;
-    codes.note(rings, {.title = "OAK", .first_year = 1950, .values = values,
-                       .units_per_millimetre = 100});
+    codes.note(rings,
+               {.title = "OAK", .first_year = 1950, .values = values, .units_per_millimetre = 100});
     codes.say(rings);
     EXPECT_EQ(script.console.screen(),
               " >> The absent-ring code " + named +

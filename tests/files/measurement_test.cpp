@@ -84,10 +84,10 @@ TEST(Measurement, KeepsFieldsBelowMinus512AndKnowsThemInEitherPrecision) {
   const Reading reading =
       reading_of({"A       1950   100  -999  -888  -513  -512    -7   999",
                   "B       1950  1000  -999  -888  -513  -512    -7 -9990 -9999"});
-  ASSERT_THAT(reading.series,
-              ElementsAre(IsSeries("A", 1950, {1, -9.99F, -8.88F, -5.13F, -5.12F, -0.07F}),
-                          IsSeries("B", 1950,
-                                   {1, -0.999F, -0.888F, -0.513F, -0.512F, -0.007F, -9.99F})));
+  ASSERT_THAT(
+      reading.series,
+      ElementsAre(IsSeries("A", 1950, {1, -9.99F, -8.88F, -5.13F, -5.12F, -0.07F}),
+                  IsSeries("B", 1950, {1, -0.999F, -0.888F, -0.513F, -0.512F, -0.007F, -9.99F})));
   EXPECT_EQ(reading.series[0].units_per_millimetre, 100);
   EXPECT_EQ(reading.series[1].units_per_millimetre, 1000);
   const auto coded = [](const Series& series) {

@@ -104,10 +104,12 @@ TEST_F(Zen, TakesAFieldOfMinus999AsAnAbsentRing) {
   site.undated.values[11] = -0.07F;
   const std::string mixed = check(site.dated, {site.undated});
   for (const std::string& text : {screen, mixed}) {
-    EXPECT_EQ(occurrences(text, " >> 2 rings of codes below -512, in 2 series, were taken as absent"),
-              1);
-    EXPECT_EQ(occurrences(text, " >> Negative widths enter the figures as widths: 1 ring, in 1 "
-                                "series, the first " + named(site.undated)),
+    EXPECT_EQ(
+        occurrences(text, " >> 2 rings of codes below -512, in 2 series, were taken as absent"), 1);
+    EXPECT_EQ(occurrences(text,
+                          " >> Negative widths enter the figures as widths: 1 ring, in 1 "
+                          "series, the first " +
+                              named(site.undated)),
               1);
   }
 }

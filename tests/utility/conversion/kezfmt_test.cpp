@@ -94,14 +94,16 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
 
   // In a Measurement target each code keeps its field, in either precision; -7 is a width.
   const std::pair<char, std::string> measurement_targets[] = {
-      {'M', "OAK1    1957   212  -999  -888\n"
-            "OAK1    1960    -7   999\n"
-            "ELM2    1958   150  -999\n"
-            "ELM2    1960    50   999\n"},
-      {'3', "OAK1    1957  2120  -999  -888\n"
-            "OAK1    1960   -70 -9999\n"
-            "ELM2    1958  1500  -999\n"
-            "ELM2    1960   500 -9999\n"},
+      {'M',
+       "OAK1    1957   212  -999  -888\n"
+       "OAK1    1960    -7   999\n"
+       "ELM2    1958   150  -999\n"
+       "ELM2    1960    50   999\n"},
+      {'3',
+       "OAK1    1957  2120  -999  -888\n"
+       "OAK1    1960   -70 -9999\n"
+       "ELM2    1958  1500  -999\n"
+       "ELM2    1960   500 -9999\n"},
   };
   for (const auto& [target, written] : measurement_targets) {
     EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said), 1);
