@@ -160,10 +160,12 @@ TEST_F(Crn, TakesEveryFieldBelowMinus512AsAnAbsentRingInEitherPrecision) {
     EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
                 Pointwise(FloatNear(1e-6F), expected));
     const std::string report = read_file("abccrn.out");
-    for (const std::string& text : {screen, report}) {
-      const int doubts = occurrences(text, "taken as absent") + occurrences(text, "as widths");
+    for (const std::string& shown : {screen, report}) {
+      const int doubts = occurrences(shown, "taken as absent") + occurrences(shown, "as widths");
       EXPECT_EQ(doubts, said.empty() ? 0 : 1);
-      if (!said.empty()) EXPECT_EQ(occurrences(text, said), 1);
+      if (!said.empty()) {
+        EXPECT_EQ(occurrences(shown, said), 1);
+      }
     }
     std::remove("abccrn.out");
     std::remove("abccrn.dat");
