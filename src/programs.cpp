@@ -97,7 +97,12 @@ void replace_report_by_printer_file(Run& run) {
 
 void run_one_program(Run& run) {
   const auto [chosen, mode] = choose_program(run.console, run.header, menu_rows());
-  QRTN[chosen].entry(run);
+  try {
+    QRTN[chosen].entry(run);
+  } catch (const Stop&) {
+    run.files.report_earlier_doubts();  // however the program ends
+    throw;
+  }
   run.files.report_earlier_doubts();
 
   if (mode == OutputMode::laser) replace_report_by_printer_file(run);

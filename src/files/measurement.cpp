@@ -15,9 +15,8 @@ namespace {
 constexpr int kEndOfHundredths = 999;
 constexpr int kEndOfThousandths = -9999;
 constexpr float kHundredthsToThousandths = 0.1F;
-
-/// A field of -999, read as hundredths.
-constexpr float kAbsentAsHundredths = -9.99F;
+constexpr int kHundredthsPerMillimetre = 100;
+constexpr int kThousandthsPerMillimetre = 1000;
 
 /// Earlier years need a fifth column, and take the last of the identifier for their sign.
 constexpr int kEarliestShortYear = -999;
@@ -32,7 +31,8 @@ std::vector<int> integers_of(std::span<const float> values, Precision precision)
   std::vector<int> integers;
   integers.reserve(values.size() + 1);
   for (const float value : values) {
-    int integer = nint(value * (hundredths ? 100.0F : 1000.0F));
+    int integer = nint(value * static_cast<float>(hundredths ? kHundredthsPerMillimetre
+                                                             : kThousandthsPerMillimetre));
     if (integer == kEndOfHundredths) ++integer;
     if (integer == kEndOfThousandths) --integer;
     integers.push_back(integer);
@@ -153,11 +153,13 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
       if (is_marker(value, kEndOfThousandths)) {
         note_widths_after_end(file, reader.series, *line, field, fields);
         for (float& measured : values) measured *= kHundredthsToThousandths;
+        reader.series.units_per_millimetre = kThousandthsPerMillimetre;
         return std::move(reader.series);
       }
       if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
         if (!is_measured(*line, field, fields, file)) {
           note_widths_after_end(file, reader.series, *line, field, fields);
+          reader.series.units_per_millimetre = kHundredthsPerMillimetre;
           return std::move(reader.series);
         }
         in_thousandths = true;
@@ -168,8 +170,12 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
   return std::nullopt;
 }
 
-bool is_absent_field(float value) {
-  return value == kAbsentAsHundredths || value == kAbsentAsHundredths * kHundredthsToThousandths;
+int field_of(const Series& series, float value) {
+  return nint(value * static_cast<float>(series.units_per_millimetre));
+}
+
+bool is_absent_field(const Series& series, float value) {
+  return series.units_per_millimetre > 0 && static_cast<float>(field_of(series, value)) < FEHL;
 }
 
 }  // namespace kez

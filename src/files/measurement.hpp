@@ -31,8 +31,12 @@ struct ReadMeasurements {};
 /// A 999 is a measurement when the series runs on from it, without a break, to a -9999.
 std::optional<Series> trrw(DataFile& file, ReadMeasurements mode);
 
-/// Whether a value read from a Measurement file is what a field of -999, the code of an absent
-/// ring, gives in either precision: -9.99 or -0.999 mm. The reader keeps it as it is.
-bool is_absent_field(float value);
+/// The field of the file from which a width of `series` was read.
+int field_of(const Series& series, float value);
+
+/// Whether a width of `series` was read from a field below -512, in either precision: such a field
+/// is the code of an absent ring, most often -999. The reader keeps it as it is, as -9.99 or
+/// -0.999 mm for -999. The end marker -9999 is no width.
+bool is_absent_field(const Series& series, float value);
 
 }  // namespace kez

@@ -12,7 +12,8 @@ Series Series::part(YearSpan wanted) const {
   const std::span<const float> kept = within(wanted);
   Series result = {.title = title,
                    .first_year = std::max(first_year, wanted.first),
-                   .values = {kept.begin(), kept.end()}};
+                   .values = {kept.begin(), kept.end()},
+                   .units_per_millimetre = units_per_millimetre};
   if (!counts.empty() && !kept.empty()) {
     const auto first = counts.begin() + (result.first_year - first_year);
     result.counts.assign(first, first + result.years());

@@ -17,6 +17,10 @@ struct Series {
   std::vector<float> values;
   std::vector<int> counts;  ///< the samples behind each value; empty when they are not known
 
+  /// For widths read from a Measurement file, the units of its fields in a millimetre: 100 or
+  /// 1000. 0 for every other series.
+  int units_per_millimetre = 0;
+
   /// The first eight characters of the title, by which most programs know a series.
   Text<8> identifier() const { return title; }
 

@@ -6,12 +6,10 @@
 
 namespace kez {
 
-/// A ring value below this is the code of an absent ring.
+/// A ring value below this is the code of an absent ring: -999 most often. A Measurement file
+/// has a field below it, which its reader keeps as a width, -9.99 or -0.999 mm for -999
+/// (`is_absent_field`); ZEN, CRN and FMT give that the value of the field.
 inline constexpr float FEHL = -512.0F;
-
-/// The absent-ring code as a Compact file gives it. A Measurement file has a field of -999, which
-/// its reader keeps as -9.99 or -0.999 mm (`is_absent_field`); ZEN and CRN turn that into this.
-inline constexpr float kAbsentRingCode = -999.0F;
 
 /// Stands for a month without a measurement: the monthly reader gives it for a blank field, for a
 /// skipped year and for a field of -9999.

@@ -1,9 +1,9 @@
 #include "ringwidth/measurements.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "files/coded_values.hpp"
-#include "files/measurement.hpp"
+#include "files/series_lines.hpp"
 #include "files/series_reader.hpp"
 
 namespace kez {
@@ -14,17 +14,25 @@ constexpr float kAbsentRing = -0.006F;
 
 }  // namespace
 
-void AbsentFields::add(int fields) {
-  if (fields == 0) return;
-  fields_ += fields;
+void NegativeWidths::add(const Series& series) {
+  const auto rings =
+      std::ranges::count_if(series.values, [](float value) { return FEHL <= value && value < 0; });
+  if (rings == 0) return;
+  if (series_ == 0) first_ = named(series);
+  rings_ += static_cast<int>(rings);
   ++series_;
 }
 
-void AbsentFields::say(const DataFile& file) const {
-  if (fields_ == 0) return;
-  file.warn_once(std::to_string(fields_) + (fields_ == 1 ? " ring" : " rings") + " of -999, in " +
-                 std::to_string(series_) + " series, " + (fields_ == 1 ? "was" : "were") +
-                 " taken as absent");
+void NegativeWidths::say(const DataFile& file) const {
+  if (rings_ == 0) return;
+  file.warn_once("Negative widths enter the figures as widths: " + std::to_string(rings_) +
+                 (rings_ == 1 ? " ring" : " rings") + ", in " + std::to_string(series_) +
+                 " series, the first " + first_);
+}
+
+void RingDoubts::say(const DataFile& file) const {
+  absent.say(file);
+  negative.say(file);
 }
 
 std::optional<Series> RingSource::next() {
@@ -36,19 +44,9 @@ std::optional<Series> RingSource::next() {
   }
   if (!series) return series;
   ++taken_;
-  absent_.add(code_absent_fields(file_, *series));
+  doubts_.absent.take(file_, *series);
+  doubts_.negative.add(*series);
   return series;
-}
-
-int code_absent_fields(const DataFile& file, Series& series) {
-  if (file.QFMT != DataFormat::measurement) return 0;
-  int fields = 0;
-  for (float& value : series.values) {
-    if (!is_absent_field(value)) continue;
-    value = kAbsentRingCode;
-    ++fields;
-  }
-  return fields;
 }
 
 void replace_absent_codes(Series& series) {

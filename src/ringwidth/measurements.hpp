@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "files/coded_values.hpp"
 #include "files/data_file.hpp"
 #include "files/series.hpp"
 
@@ -9,25 +11,36 @@
 
 namespace kez {
 
-/// How many fields of -999 of Measurement files were taken as absent rings, and in how many series.
-class AbsentFields {
+/// Widths below 0 that are no absent-ring code, and so enter the figures as widths.
+class NegativeWidths {
  public:
   /// Counts those of one series.
-  void add(int fields);
+  void add(const Series& series);
 
-  /// Says how many there were, once in the run; nothing when there was none.
+  /// Says how many there were and which series held the first, once in the run; nothing when
+  /// there was none.
   void say(const DataFile& file) const;
 
  private:
-  int fields_ = 0;
+  int rings_ = 0;
   int series_ = 0;
+  std::string first_;
 };
 
-/// Takes the series of a file one at a time. A field of -999 of a Measurement file comes as the
-/// absent-ring code, as it would from a Compact file, and is counted in `absent`.
+/// What ZEN and CRN tell of the rings of their files that are not plain widths.
+struct RingDoubts {
+  AbsentFields absent;
+  NegativeWidths negative;
+
+  void say(const DataFile& file) const;
+};
+
+/// Takes the series of a file one at a time. A field below -512 of a Measurement file comes as
+/// the absent-ring code, as it would from a Compact file; it and a negative width are counted in
+/// `doubts`.
 class RingSource {
  public:
-  RingSource(DataFile& file, AbsentFields& absent) : file_(file), absent_(absent) {}
+  RingSource(DataFile& file, RingDoubts& doubts) : file_(file), doubts_(doubts) {}
 
   /// The next series. Nothing at the end of the file, nor after the 8000th series: then the
   /// console and the report say that the rest is left out.
@@ -35,13 +48,9 @@ class RingSource {
 
  private:
   DataFile& file_;
-  AbsentFields& absent_;
+  RingDoubts& doubts_;
   int taken_ = 0;
 };
-
-/// Gives each field of -999 of a Measurement file the absent-ring code; returns how many there
-/// were.
-int code_absent_fields(const DataFile& file, Series& series);
 
 /// Gives every absent-ring code the value with which it enters the computations, just below zero.
 void replace_absent_codes(Series& series);

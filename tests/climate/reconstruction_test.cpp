@@ -77,6 +77,13 @@ TEST_F(Rec, StopsAtAMissingValueAndLeavesNoReconstruction) {
               HasSubstr("File series has no value for OAK  2019; program MET"));
   EXPECT_THAT(files(), Not(Contains("zzzrec")));
 
+  // The doubt about the coefficients came before the report was opened; it reaches the report
+  // although the run stops.
+  Lines script = answers({"OAK      1", "", "ELM      1"});
+  script[1] = "e";
+  EXPECT_EQ(attempt(script).status, 1);
+  EXPECT_THAT(read_file("erec.out"), HasSubstr(" >> The coefficients of equation end at line 2"));
+
   write_file("months",
              "1950   10   10   10   10   10   10   10   10   10   10   10   10\n"
              "1951   10   10-9999   10   10   10   10   10   10   10   10   10\n");

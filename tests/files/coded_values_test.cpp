@@ -18,14 +18,18 @@ TEST_F(CodeWatchTest, NamesEachCodeItsFirstSeriesAndHowManyHoldIt) {
   const DataFile& rings = script.data("", DataFormat::measurement, 1);
   const DataFile& months = script.data("", DataFormat::compact, 2);
   CodeWatch codes;
-  codes.note(rings, {"SOUND", 1950, {0, 1.5F, -0.5F, -9.98F}});
-  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});                // a field of -999 in hundredths
-  codes.note(rings, {"OAK02", 1950, {-0.999F, 1}});               // and in thousandths
-  codes.note(rings, {"OAK01", 1950, {1, -9.99F}});                // read again
-  codes.note(rings, {"OAK03", 1950, {1, -9.99F}}, {1940, 1950});  // its code is not used
+  const auto widths = [](const char* title, std::vector<float> values, int units) {
+    return Series{
+        .title = title, .first_year = 1950, .values = values, .units_per_millimetre = units};
+  };
+  codes.note(rings, widths("SOUND", {0, 1.5F, -0.5F, -5.12F}, 100));  // a field of -512 is a width
+  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));    // a field of -999 in hundredths
+  codes.note(rings, widths("OAK02", {-0.999F, 1}, 1000));  // and in thousandths
+  codes.note(rings, widths("OAK01", {1, -9.99F}, 100));    // read again
+  codes.note(rings, widths("OAK03", {1, -9.99F}, 100), {1940, 1950});  // its code is not used
   codes.note(months, {"RAIN", 1950, {12, YMIS}});
-  codes.note(months, {"KEPT", 1950, {-9.99F}});  // only a Measurement field of -999 is the code
-  codes.note(months, {"CODED", 1950, {-600}});
+  codes.note(months, {"KEPT", 1950, {-9.99F}});  // only a Measurement field is such a code
+  codes.note(months, {"CODED", 1950, {-999}});
   DataFile& report = script.run.files.arch(6, AutomaticName{".OUT"});
   codes.say(rings);
   codes.say(rings);
@@ -43,9 +47,32 @@ TEST_F(CodeWatchTest, SaysNothingOfSoundSeries) {
   ScriptedRun script;
   const DataFile& rings = script.data("", DataFormat::measurement);
   CodeWatch codes;
-  codes.note(rings, {"OAK", 1950, {0, 9.99F, 0.999F, -9.98F, -511}});
+  codes.note(rings, {.title = "OAK",
+                     .first_year = 1950,
+                     .values = {0, 9.99F, 0.999F, -5.12F, -0.07F},
+                     .units_per_millimetre = 100});
   codes.say(rings);
   EXPECT_EQ(script.console.screen(), "");
+}
+
+TEST_F(CodeWatchTest, NamesTheCodeThatItFound) {
+  // Each row: the fields of one Measurement series in hundredths, and the code named.
+  const std::pair<std::vector<float>, std::string> rows[] = {
+      {{1, -8.88F}, "-888"},
+      {{-50.00F, 1}, "-5000"},
+      {{-9.99F, -8.88F}, "below -512"},
+  };
+  for (const auto& [values, named] : rows) {
+    ScriptedRun script;
+    const DataFile& rings = script.data("", DataFormat::measurement);
+    CodeWatch codes;
+    codes.note(rings,
+               {.title = "OAK", .first_year = 1950, .values = values, .units_per_millimetre = 100});
+    codes.say(rings);
+    EXPECT_EQ(script.console.screen(),
+              " >> The absent-ring code " + named +
+                  " enters the figures as a measurement: Series OAK holds it\n");
+  }
 }
 
 }  // namespace

@@ -80,18 +80,26 @@ TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
   }
 }
 
-TEST(Measurement, KeepsAFieldOfMinus999AndKnowsItInEitherPrecision) {
-  const Reading reading = reading_of(
-      {"A       1950   100  -999  -998   999", "B       1950  1000  -999  -998 -9990 -9999"});
-  ASSERT_THAT(reading.series, ElementsAre(IsSeries("A", 1950, {1, -9.99F, -9.98F}),
-                                          IsSeries("B", 1950, {1, -0.999F, -0.998F, -9.99F})));
+TEST(Measurement, KeepsFieldsBelowMinus512AndKnowsThemInEitherPrecision) {
+  const Reading reading =
+      reading_of({"A       1950   100  -999  -888  -513  -512    -7   999",
+                  "B       1950  1000  -999  -888  -513  -512    -7 -9990 -9999"});
+  ASSERT_THAT(
+      reading.series,
+      ElementsAre(IsSeries("A", 1950, {1, -9.99F, -8.88F, -5.13F, -5.12F, -0.07F}),
+                  IsSeries("B", 1950, {1, -0.999F, -0.888F, -0.513F, -0.512F, -0.007F, -9.99F})));
+  EXPECT_EQ(reading.series[0].units_per_millimetre, 100);
+  EXPECT_EQ(reading.series[1].units_per_millimetre, 1000);
   const auto coded = [](const Series& series) {
     std::vector<bool> found;
-    for (const float value : series.values) found.push_back(is_absent_field(value));
+    for (const float value : series.values) found.push_back(is_absent_field(series, value));
     return found;
   };
-  EXPECT_THAT(coded(reading.series[0]), ElementsAre(false, true, false));
-  EXPECT_THAT(coded(reading.series[1]), ElementsAre(false, true, false, false));  // -9990 is not
+  EXPECT_THAT(coded(reading.series[0]), ElementsAre(false, true, true, true, false, false));
+  EXPECT_THAT(coded(reading.series[1]), ElementsAre(false, true, true, true, false, false, true));
+  EXPECT_EQ(field_of(reading.series[1], reading.series[1].values[6]), -9990);
+  // A value that did not come from a Measurement field is no such code.
+  EXPECT_FALSE(is_absent_field(Series{"C", 1950, {-9.99F}}, -9.99F));
 }
 
 TEST(Measurement, WarnsOfWrongYearsAndOfSeriesThatAreLeftOut) {

@@ -68,8 +68,8 @@ Series residuals_of(Series series, Outputs& outputs) {
 Contributions take_series(DataFile& data, const Options& options, Outputs& outputs) {
   Console& console = data.console();
   Contributions taken;
-  AbsentFields absent;
-  RingSource source(data, absent);
+  RingDoubts doubts;
+  RingSource source(data, doubts);
   for (int NSER = 1; auto series = source.next(); ++NSER) {
     replace_absent_codes(*series);
     console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->span());
@@ -78,7 +78,7 @@ Contributions take_series(DataFile& data, const Options& options, Outputs& outpu
     if (options.detrending.fits_curves()) taken.residuals.push_back(residuals_of(*series, outputs));
     taken.indices.push_back(std::move(*series));
   }
-  absent.say(data);
+  doubts.say(data);
   data.close();
   if (taken.indices.empty()) fail(kNoSeries);
   return taken;

@@ -93,18 +93,18 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
 
 }  // namespace
 
-Collection read_dated(DataFile& file, const Options& options, AbsentFields& absent) {
+Collection read_dated(DataFile& file, const Options& options, RingDoubts& doubts) {
   Collection collection;
-  RingSource source(file, absent);
+  RingSource source(file, doubts);
   while (auto series = source.next()) {
     add_dated(file.console(), std::move(*series), options, collection);
   }
   return collection;
 }
 
-std::vector<Series> read_undated(DataFile& file, const Options& options, AbsentFields& absent) {
+std::vector<Series> read_undated(DataFile& file, const Options& options, RingDoubts& doubts) {
   std::vector<Series> undated;
-  RingSource source(file, absent);
+  RingSource source(file, doubts);
   while (auto series = source.next()) {
     replace_absent_codes(*series);
     detrend(file.console(), *series, options);

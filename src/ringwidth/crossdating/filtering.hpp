@@ -47,11 +47,11 @@ struct Collection {
   std::vector<Series> filtered;
 };
 
-/// Fields of -999 in Measurement files are counted in `absent`.
-Collection read_dated(DataFile& file, const Options& options, AbsentFields& absent);
+/// Absent-ring fields of Measurement files and negative widths are counted in `doubts`.
+Collection read_dated(DataFile& file, const Options& options, RingDoubts& doubts);
 
 /// The filtered form of each series, to four decimals.
-std::vector<Series> read_undated(DataFile& file, const Options& options, AbsentFields& absent);
+std::vector<Series> read_undated(DataFile& file, const Options& options, RingDoubts& doubts);
 
 /// The two forms of a series whose trend has been removed.
 Forms forms_of(Console& console, const Series& detrended, const Options& options);

@@ -61,7 +61,7 @@ void show_master(Console& console, const Master& master, const Series& dating_se
 
 void list_next_measurements(DataFile& dated_file, Output& listing) {
   if (auto series = datol(dated_file)) {
-    code_absent_fields(dated_file, *series);
+    AbsentFields().take(dated_file, *series);  // counted when first read
     cronh(series->identifier().str() + " Ring measurements", series->first_year, series->values, {},
           2, listing);
   }
@@ -124,10 +124,10 @@ void kezzen(Run& run) {
 
   Report report = {run.files.arch(6, AutomaticName{".OUT"}), {run.header}};
   write_title_page(options, dated_file.name(), undated_file.name(), report.pages, report.file);
-  AbsentFields absent;  // of both files, said once
-  const Collection dated = read_dated(dated_file, options, absent);
-  const std::vector<Series> undated = read_undated(undated_file, options, absent);
-  absent.say(dated_file);
+  RingDoubts doubts;  // of both files, said once
+  const Collection dated = read_dated(dated_file, options, doubts);
+  const std::vector<Series> undated = read_undated(undated_file, options, doubts);
+  doubts.say(dated_file);
   const Master master = build_master(dated);
 
   // A single dated series, such as a saved master, is enough to date undated ones by.

@@ -1,3 +1,4 @@
+#include "files/coded_values.hpp"
 #include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
@@ -84,6 +85,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   Choice choice = options.QSL == Taken::all ? Choice::all_the_rest : Choice::take;
   int series_read = 0;
   int series_written = 0;
+  AbsentFields absent;
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -94,6 +96,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (choice != Choice::all_the_rest) choice = ask_to_include(console);
     if (choice == Choice::quit) break;
     if (choice == Choice::pass_over) continue;
+    absent.take(input, *series);
     if (!manipulations.transform(*series)) {
       console.write(kNotIncluded);
       continue;
@@ -106,6 +109,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     ++series_written;
     if (target == Target::user) break;
   }
+  absent.say(input);
   return series_written;
 }
 

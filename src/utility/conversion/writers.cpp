@@ -44,6 +44,17 @@ Series sample_depth(const Series& series) {
   return depth;
 }
 
+/// Writes Measurement lines, with each absent-ring code as a field of that number, -999 most often,
+/// so that the reader takes it for the code again.
+void write_measurements(const Series& series, Precision precision, Output& file) {
+  const float units = precision == Precision::hundredths ? 100.0F : 1000.0F;
+  Series written = series;
+  for (float& value : written.values) {
+    if (value < FEHL) value /= units;
+  }
+  trrw(written, precision, file);
+}
+
 void write_years_and_values(const Series& series, Output& file) {
   HeldLines lines;
   lines.write_line(to_largo(series.title));
@@ -88,10 +99,10 @@ void write_series(Console& console, const Series& series, Target target, const O
       if (options.Q3) datw(sample_depth(series), file);
       break;
     case Target::hundredths:
-      trrw(series, Precision::hundredths, file);
+      write_measurements(series, Precision::hundredths, file);
       break;
     case Target::thousandths:
-      trrw(series, Precision::thousandths, file);
+      write_measurements(series, Precision::thousandths, file);
       break;
     case Target::index:
       trrw(series, console, file);

@@ -161,36 +161,57 @@ TEST_F(Crn, EveryOptionReachesTheReportAndTheFiles) {
   EXPECT_THAT(report, HasSubstr("  Year  Value  No Ab"));
 }
 
-TEST_F(Crn, TakesAFieldOfMinus999AsAnAbsentRingInEitherPrecision) {
+TEST_F(Crn, TakesEveryFieldBelowMinus512AsAnAbsentRingInEitherPrecision) {
   // Without detrending the chronology is the yearly mean, an absent ring entering as -0.006:
-  // 1905 has (-0.006 + 2) / 2 = 0.997, every other year (1 + 2) / 2 = 1.5.
+  // 1905 has (-0.006 + 2) / 2 = 0.997, every other year (1 + 2) / 2 = 1.5. A field of -512 is a
+  // width of -5.12 mm, so 1905 is (-5.12 + 2) / 2 = -1.56.
   Series coded = constant("A", {1900, 1909}, 1);
   coded.at(1905) = -999;
   const Series other = constant("B", {1900, 1909}, 2);
-  const auto in_measurements = [&](float field, Precision precision) {
+  struct Row {
+    std::string text;
+    std::string format;
+    float in_1905;
+    std::string said;  ///< nothing from a Compact file, whose code needs no word
+  };
+  const auto in_measurements = [&](float field, Precision precision, float in_1905,
+                                   const std::string& said) {
     Series series = coded;
     series.at(1905) = field;
     TextFile file;
     for (const Series& each : {series, other}) trrw(each, precision, file);
-    return std::pair{text_of(lines_of(file)), "M"};
+    return Row{text_of(lines_of(file)), "M", in_1905, said};
   };
-  const std::pair<std::string, std::string> files_of_the_site[] = {
-      {compact_text({coded, other}), ""},  // Compact needs no answer
-      in_measurements(-9.99F, Precision::hundredths),
-      in_measurements(-0.999F, Precision::thousandths)};
-  for (const auto& [text, format] : files_of_the_site) {
+  const std::string absent_999 = " >> 1 ring of -999, in 1 series, was taken as absent";
+  const Row rows[] = {
+      {compact_text({coded, other}), "", 0.997F, ""},  // Compact needs no answer
+      in_measurements(-9.99F, Precision::hundredths, 0.997F, absent_999),
+      in_measurements(-0.999F, Precision::thousandths, 0.997F, absent_999),
+      in_measurements(-8.88F, Precision::hundredths, 0.997F,
+                      " >> 1 ring of -888, in 1 series, was taken as absent"),
+      in_measurements(-0.513F, Precision::thousandths, 0.997F,
+                      " >> 1 ring of -513, in 1 series, was taken as absent"),
+      in_measurements(-5.12F, Precision::hundredths, -1.56F,
+                      " >> Negative widths enter the figures as widths: 1 ring, in 1 series, the "
+                      "first Series A"),
+  };
+  for (const auto& [text, format, in_1905, said] : rows) {
     write_file("site.rwl", text);
     Lines answers = {"crn", "abc", "site.rwl", format, "Test site", "1", "-1", "3", "a", ""};
     if (format.empty()) answers.erase(answers.begin() + 3);
     const std::string screen = run(answers);
     std::vector<float> expected(10, 1.5F);
-    expected[5] = 0.997F;
+    expected[5] = in_1905;
     EXPECT_THAT(series_in(read_file("abccrn.dat"))[0].values,
                 Pointwise(FloatNear(1e-6F), expected));
-    const std::string said = " >> 1 ring of -999, in 1 series, was taken as absent";
-    const int times = format.empty() ? 0 : 1;
-    EXPECT_EQ(occurrences(screen, said), times);
-    EXPECT_EQ(occurrences(read_file("abccrn.out"), said), times);
+    const std::string report = read_file("abccrn.out");
+    for (const std::string& shown : {screen, report}) {
+      const int doubts = occurrences(shown, "taken as absent") + occurrences(shown, "as widths");
+      EXPECT_EQ(doubts, said.empty() ? 0 : 1);
+      if (!said.empty()) {
+        EXPECT_EQ(occurrences(shown, said), 1);
+      }
+    }
     std::remove("abccrn.out");
     std::remove("abccrn.dat");
   }

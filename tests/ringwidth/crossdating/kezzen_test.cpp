@@ -1,3 +1,4 @@
+#include "files/series_lines.hpp"
 #include "generator/synthetic_site.hpp"
 #include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
@@ -96,6 +97,20 @@ TEST_F(Zen, TakesAFieldOfMinus999AsAnAbsentRing) {
   for (const std::string& text : {screen, both}) {
     EXPECT_EQ(occurrences(text, " >> 2 rings of -999, in 2 series, were taken as absent"), 1);
     EXPECT_THAT(text, Not(HasSubstr("1 ring of -999")));
+  }
+
+  // A field of -888 is the code too; a field of -7 is a width, and is named as one.
+  site.undated.values[10] = -8.88F;
+  site.undated.values[11] = -0.07F;
+  const std::string mixed = check(site.dated, {site.undated});
+  for (const std::string& text : {screen, mixed}) {
+    EXPECT_EQ(
+        occurrences(text, " >> 2 rings of codes below -512, in 2 series, were taken as absent"), 1);
+    EXPECT_EQ(occurrences(text,
+                          " >> Negative widths enter the figures as widths: 1 ring, in 1 "
+                          "series, the first " +
+                              named(site.undated)),
+              1);
   }
 }
 

@@ -77,6 +77,40 @@ TEST_F(Fmt, WhatItWritesReadsBack) {
   EXPECT_EQ(read_file("new"), "Wide\n 1901 12345.5000\n");
 }
 
+TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
+  const std::string coded =
+      "OAK1    1957   212  -999  -888\n"
+      "OAK1    1960    -7   999\n"
+      "ELM2    1958  1500  -999\n"
+      "ELM2    1960   500 -9999\n";
+  const std::string said = " >> 3 rings of codes below -512, in 2 series, were taken as absent";
+
+  const std::string screen = convert(coded, 'M', {"C", "", "", ""});
+  EXPECT_EQ(occurrences(screen, said), 1);
+  const auto series = series_in(read_file("new"));
+  ASSERT_EQ(series.size(), 2);
+  EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-5F), {2.12F, -999.0F, -888.0F, -0.07F}));
+  EXPECT_THAT(series[1].values, Pointwise(FloatNear(1e-5F), {1.5F, -999.0F, 0.5F}));
+
+  // In a Measurement target each code keeps its field, in either precision; -7 is a width.
+  const std::pair<char, std::string> measurement_targets[] = {
+      {'M',
+       "OAK1    1957   212  -999  -888\n"
+       "OAK1    1960    -7   999\n"
+       "ELM2    1958   150  -999\n"
+       "ELM2    1960    50   999\n"},
+      {'3',
+       "OAK1    1957  2120  -999  -888\n"
+       "OAK1    1960   -70 -9999\n"
+       "ELM2    1958  1500  -999\n"
+       "ELM2    1960   500 -9999\n"},
+  };
+  for (const auto& [target, written] : measurement_targets) {
+    EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said), 1);
+    EXPECT_EQ(read_file("new"), written);
+  }
+}
+
 TEST_F(Fmt, TitlesAreNeverTakenForData) {
   convert(kOaks, 'M', {"", "", "", "1234"});
   const std::string compact = read_file("new");
