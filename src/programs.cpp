@@ -90,8 +90,11 @@ void replace_report_by_printer_file(Run& run) {
   const Spacing spacing = run.header.QPRG == "SCA" ? Spacing::single : Spacing::twofold;
   const int cut =
       prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
-  if (cut == 0) return report->close_and_delete();
-  run.files.warn_once(lines_cut(cut, printer_file.shown_name()) + "; the report " +
+  if (cut == 0) {
+    report->close_and_delete();
+    return;
+  }
+  run.files.warn_once(cut_lines_message(cut, printer_file.shown_name()) + "; the report " +
                       report->shown_name() + " is kept");
 }
 

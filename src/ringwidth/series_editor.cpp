@@ -103,6 +103,8 @@ class Repairs {
     if (ask_letter(console_, "Move:  < early portion BACK;  > late portion FORWARD") == '<') {
       --series_.first_year;
     }
+    // Only an insertion that takes a series beyond the new file's years is refused. A series that
+    // lay beyond them already is left to the writer, which says so when the series is copied.
     if (held_.covers(before.span()) && !held_.covers(series_.span())) {
       series_ = before;
       warn();

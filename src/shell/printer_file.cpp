@@ -108,7 +108,7 @@ int prtfil(Console& console, TextFile& source, TextFile& printer_file, std::stri
   return lines.cut();
 }
 
-std::string lines_cut(int lines, std::string_view printer_file) {
+std::string cut_lines_message(int lines, std::string_view printer_file) {
   return "Lines cut at column " + std::to_string(kLongestLine) + " in " +
          std::string(printer_file) + ": " + std::to_string(lines);
 }

@@ -28,6 +28,6 @@ int prtfil(Console& console, TextFile& source, TextFile& printer_file, std::stri
            const PageLayout& QPAGE);
 
 /// What a ">>" line says of the lines that `prtfil` cut.
-std::string lines_cut(int lines, std::string_view printer_file);
+std::string cut_lines_message(int lines, std::string_view printer_file);
 
 }  // namespace kez

@@ -67,7 +67,7 @@ void kezprt(Run& run) {
   QPAGE.margin = choose_margin(console, listing);
   DataFile& printer_file = run.files.arch(2, AutomaticName{".FIL"});
   const int cut = prtfil(console, source, printer_file, printer_file.shown_name(), QPAGE);
-  if (cut > 0) run.files.warn_once(lines_cut(cut, printer_file.shown_name()));
+  if (cut > 0) run.files.warn_once(cut_lines_message(cut, printer_file.shown_name()));
 }
 
 }  // namespace kez

@@ -31,7 +31,7 @@ int main() {
   while (true) {
     const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return send(filter.finish()) && got == 0 ? 0 : 1;
+    if (got <= 0) return (send(filter.finish()) && got == 0) ? 0 : 1;
     if (!send(filter.pass(std::string_view(buffer).substr(0, static_cast<std::size_t>(got))))) {
       return 1;
     }

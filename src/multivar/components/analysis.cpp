@@ -78,9 +78,9 @@ std::vector<Importance> judge(std::span<const float> eigenvalues, int years) {
     for (int i = k + 1; i <= count; ++i) broken_stick += 1 / static_cast<float>(i);
     // The departures of N years from their means span N - 1 dimensions at most, so from the N-th
     // on the eigenvalues are 0 but for rounding, and two of them are never told apart.
-    const bool beyond_rank = k >= years;
+    const bool both_empty = k >= years;  // this one and the one before it are from the N-th on
     const bool distinct =
-        k > 0 && !beyond_rank &&
+        k > 0 && !both_empty &&
         value <= eigenvalues[k - 1] - (value + eigenvalues[k - 1]) * sampling_factor(years);
     judged.push_back({value, percent, cumulative, broken_stick, distinct});
   }
