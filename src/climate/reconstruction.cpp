@@ -7,6 +7,7 @@
 #include "climate/missing_months.hpp"
 #include "climate/programs.hpp"
 #include "files/compact.hpp"
+#include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "numeric/statistics.hpp"
@@ -161,6 +162,7 @@ void kezrec(Run& run) {
   const int series_count = tspan(predictors).series;
 
   DataFile& output = run.files.arch(4, AutomaticName{""});
+  const DeletedOnStop unless_complete(output);
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "TIME SERIES RECONSTRUCTION", report);
@@ -175,24 +177,16 @@ void kezrec(Run& run) {
   const auto terms = match_predictors(predictors, series_count, equation.coefficients, report);
   const YearSpan years = shared_years(terms);
   if (!years.empty()) report.write("(/' Reconstruction: ',3I6,' years')", years);
-  const auto abandon = [&](const std::string& reason) {
-    output.close_and_delete();
-    fail(reason);
-  };
-  if (report_unused(equation.coefficients, run.console, report)) abandon(">> ERROR");
-  if (terms.empty()) abandon(">> There are no coefficients to reconstruct from");
-  if (years.empty()) abandon(">> The predictors have no year in common");
-  try {
-    for (const Term& term : terms) require_measured(term.predictor, predictors, years);
-  } catch (const Stop&) {
-    output.close_and_delete();
-    throw;
-  }
+  if (report_unused(equation.coefficients, run.console, report)) fail(">> ERROR");
+  if (terms.empty()) fail(">> There are no coefficients to reconstruct from");
+  if (years.empty()) fail(">> The predictors have no year in common");
+  for (const Term& term : terms) require_measured(term.predictor, predictors, years);
 
   const Series reconstruction = {.title = run.header.QJOB.str() + " Reconstruction",
                                  .first_year = years.first,
                                  .values = evaluate(equation.intercept, terms, years)};
   datw(reconstruction, output);
+  output.close();
   describe(reconstruction, report);
 }
 
