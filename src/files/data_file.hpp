@@ -40,7 +40,7 @@ enum class FileStatus : char {
 /// reads them.
 class DataFile final : public TextFile {
  public:
-  DataFile(Console& console, const FileSlots& slots) : console_(console), slots_(slots) {}
+  DataFile(Console& console, FileSlots& slots) : console_(console), slots_(slots) {}
 
   FileStatus QSTAT = FileStatus::never_opened;
   DataFormat QFMT = DataFormat::unsettled;
@@ -69,7 +69,7 @@ class DataFile final : public TextFile {
   void note_overflow() override;
 
   Console& console_;
-  const FileSlots& slots_;
+  FileSlots& slots_;  ///< the run's, which remembers what was said
   std::string shown_name_;
   bool warned_of_overflow_ = false;
 };

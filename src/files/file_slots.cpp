@@ -77,7 +77,7 @@ DataFile& FileSlots::arch(int slot, Scratch /*mode*/) {
   return file;
 }
 
-void FileSlots::warn_once(std::string_view doubt) const {
+void FileSlots::warn_once(std::string_view doubt) {
   const auto [said, is_new] = said_.try_emplace(std::string(doubt), false);
   if (is_new) console_.write("(' >> ',A)", doubt);
   if (report_ == nullptr) {
@@ -89,7 +89,7 @@ void FileSlots::warn_once(std::string_view doubt) const {
   said->second = true;
 }
 
-void FileSlots::report_earlier_doubts() const {
+void FileSlots::report_earlier_doubts() {
   if (report_ == nullptr) return;
   for (const std::string& doubt : unreported_) {
     bool& is_in_report = said_.find(doubt)->second;

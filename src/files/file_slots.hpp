@@ -81,11 +81,11 @@ class FileSlots {
   /// Shows " >> " and a doubt, on the console and in the report if there is one, the first time
   /// that the run meets it. A file that is read twice thus warns once; a doubt met before the
   /// report was opened goes into it when the run meets it again.
-  void warn_once(std::string_view doubt) const;
+  void warn_once(std::string_view doubt);
 
   /// Writes at the end of the report the doubts that the run met before the report was opened and
   /// not since, so that the report holds them all.
-  void report_earlier_doubts() const;
+  void report_earlier_doubts();
 
   /// Whether the readers repeat the title lines of data files in the report.
   bool echoes_titles = true;
@@ -104,8 +104,8 @@ class FileSlots {
   const Header& header_;
   std::map<int, DataFile> slots_;
   DataFile* report_ = nullptr;
-  mutable std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
-  mutable std::vector<std::string> unreported_;            ///< said before there was a report
+  std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
+  std::vector<std::string> unreported_;            ///< said before there was a report
 };
 
 /// Deletes a new file if the run stops while the guard lasts, so that a stop leaves no part of it.

@@ -109,8 +109,9 @@ TEST_F(Pca, FailsWhenNoSeriesVaries) {
   EXPECT_THAT(transcript.errors, HasSubstr("No series varies"));
   // The report says how far the run came; the files of components keep no part of it.
   EXPECT_THAT(files(), testing::IsSupersetOf({"data", "zzzpca.out"}));
-  EXPECT_THAT(files(), testing::Not(testing::Contains(testing::AnyOf("zzzpca.id", "zzzpca.pc",
-                                                                      "zzzpca.ev"))));
+  EXPECT_THAT(
+      files(),
+      testing::Not(testing::Contains(testing::AnyOf("zzzpca.id", "zzzpca.pc", "zzzpca.ev"))));
 }
 
 }  // namespace
