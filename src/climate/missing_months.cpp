@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "climate/station_record.hpp"
 #include "platform/stop.hpp"
 #include "shell/header.hpp"
 

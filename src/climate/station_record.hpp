@@ -32,6 +32,17 @@ inline MonthlyTable read_monthly_table(DataFile& file, Output* report = nullptr)
                          : ">> File " + file.shown_name() + " holds no monthly data");
 }
 
+/// What a monthly field of -999 gives, read in tenths. MET asks its users to mark a gap in a
+/// station record by a blank field or by -999 or less; in a file of departures, which holds
+/// thousandths of a standard deviation, it is a real value.
+inline constexpr float kTypedGap = -99.9F;
+
+/// Whether a station record (temperature, precipitation, flow) has a measurement here. Every value
+/// of -99.8 or less is missing there, `YMIS` and `kTypedGap` among them.
+constexpr bool is_measured_at_station(float value) {
+  return value > -99.8F;
+}
+
 /// Gives every month of a station record that has no measurement the code `YMIS`, so that a gap
 /// typed as -999 is missing wherever the record goes, as it is for MET.
 inline void mark_gaps(MonthlyTable& record) {

@@ -6,8 +6,9 @@
 #include <tuple>
 
 #include "files/data_file.hpp"
+#include "files/monthly_table.hpp"
 #include "files/series.hpp"
-#include "numeric/missing_values.hpp"
+#include "numeric/absent_ring.hpp"
 
 // The codes that stand in a series where a value was not measured: that of an absent ring (below
 // `FEHL`) and that of a missing month (`YMIS`). A Measurement file has a field below -512 for an

@@ -4,13 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "numeric/missing_values.hpp"
 #include "platform/numbers.hpp"
 #include "platform/years.hpp"
 
 namespace kez {
 
 inline constexpr int kMonths = 12;
+
+/// Stands for a month without a measurement: the monthly reader gives it for a blank field, for a
+/// skipped year and for a field of -9999. The readers of series pass it on as a value.
+inline constexpr float YMIS = -999.9F;
+
+/// Also true for the code as a Compact file gives it back, where its last bit may differ.
+constexpr bool is_missing(float value) {
+  return value > YMIS - 0.001F && value < YMIS + 0.001F;
+}
+
+/// A missing month as a monthly file has it, whatever the unit of the other values.
+inline constexpr int kMissingInFile = -9999;
 
 /// Monthly values of consecutive years.
 struct MonthlyTable {

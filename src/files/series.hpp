@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/missing_values.hpp"
+#include "numeric/absent_ring.hpp"
 #include "platform/text.hpp"
 #include "platform/years.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numeric/correlation.hpp"
-#include "numeric/missing_values.hpp"
+#include "numeric/absent_ring.hpp"
 #include "platform/numbers.hpp"
 
 namespace kez {

@@ -59,8 +59,8 @@ void report_departures(const Region& region, Output& report) {
   }
 }
 
-/// Fills the gaps of a record and lists them. Returns the number of estimates; the other gaps are
-/// left as `YMIS`.
+/// Fills the gaps of a record, which are marked as `YMIS`, and lists them. Returns the number of
+/// estimates; the other gaps stay `YMIS`.
 int fill_gaps(MonthlyTable& table, const Region& region, const Options& options, Console& console,
               Output& report) {
   int listed = 0;
@@ -69,8 +69,7 @@ int fill_gaps(MonthlyTable& table, const Region& region, const Options& options,
     const auto scale = scale_of_month(console, table, month);
     for (int year = table.first_year; year <= table.last_year(); ++year) {
       float& value = table.at(year, month);
-      if (is_measured_at_station(value)) continue;
-      value = YMIS;
+      if (!is_missing(value)) continue;
       if (!scale) continue;
       const float departure = region.departures.at(year, month);
       if (!is_missing(departure)) {

@@ -26,7 +26,7 @@ std::optional<float> mean_over(std::span<const Station> stations, Figure figure)
 std::optional<float> departure_of(const Station& station, int year, int month) {
   if (!station.table.span().contains(year)) return std::nullopt;
   const float value = station.table.at(year, month);
-  if (!is_measured_at_station(value)) return std::nullopt;
+  if (is_missing(value)) return std::nullopt;
   const float distance = value - station.normals.means[month - 1].value_or(0);
   const float deviation = station.normals.deviations[month - 1].value_or(0);
   return deviation > kLeastDeviation ? distance / deviation : distance;
@@ -51,7 +51,7 @@ float stand_in(NoData QND, int year, int month, Console& console, Output& report
 
 std::optional<Scale> scale_of_month(Console& console, const MonthlyTable& table, int month) {
   std::vector<float> values = table.column(month);
-  std::erase_if(values, [](float value) { return !is_measured_at_station(value); });
+  std::erase_if(values, is_missing);
   if (values.empty()) return std::nullopt;
   return normts(console, values);
 }
