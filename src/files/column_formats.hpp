@@ -11,7 +11,9 @@
 namespace kez {
 
 /// Value and year: the first line has the value, the year and the title, and the others a value in
-/// columns 1-10. A line that has none, such as "=<FIN>=", ends the series.
+/// columns 1-10 and perhaps its year in columns 11-16. A line that has no value, such as
+/// "=<FIN>=", ends the series. So does a year that does not follow the one before, and the user is
+/// told; that line begins the next series, under the same title.
 std::optional<Series> datrv(DataFile& file);
 
 /// Whether `datrv` would take the line for the first line of a series.
@@ -21,8 +23,9 @@ bool is_value_year_line(std::string_view line);
 /// before it; the last such line before a series is its title.
 std::optional<Series> datv1(DataFile& file);
 
-/// Year and value. Other lines end and name series as in `datv1`. A year out of sequence is shown
-/// on the console, and its value follows the previous one all the same.
+/// Year and value. Other lines end and name series as in `datv1`. A year that does not follow the
+/// one before ends the series too, and the user is told; that line begins the next series, under
+/// the same title.
 std::optional<Series> datv2(DataFile& file);
 
 /// Whether `datv2` would take the line for a year and its value.

@@ -26,6 +26,8 @@ void DataFile::connect(TextFile file, FileStatus status, std::string shown_name)
   QSTAT = status;
   QFMT = DataFormat::unsettled;
   converted = false;
+  handed_title.reset();
+  unit_ahead.reset();
   shown_name_ = std::move(shown_name);
   warned_of_overflow_ = false;
 }

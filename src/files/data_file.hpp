@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,23 @@ class DataFile final : public TextFile {
 
   /// Whether a spreadsheet has been converted, so that the file now reads as Compact series.
   bool converted = false;
+
+  /// The title that a series divided at a break in its years hands on to the series that begins
+  /// at `position` with the rest of its lines.
+  struct HandedTitle {
+    std::size_t position = 0;
+    std::string title;
+  };
+  std::optional<HandedTitle> handed_title;
+
+  /// The unit of the Measurement lines from `from` to the line at `to`, which holds their end
+  /// marker (or the end of the file), as the reader found it when those lines divided a series.
+  struct UnitAhead {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool thousandths = false;
+  };
+  std::optional<UnitAhead> unit_ahead;
 
   /// The name for messages: an automatic one as job, program and extension are stored.
   const std::string& shown_name() const { return shown_name_; }

@@ -21,15 +21,24 @@ std::optional<std::string_view> read_long_card(LineSource& file) {
   return line;
 }
 
+bool continues(const DecadeLabel& line, const DecadeLabel& previous) {
+  const int compared = previous.year < kEarliestShortYear ? 7 : 8;
+  return line.year == next_decade(previous.year) &&
+         columns(line.identifier, 1, compared) == columns(previous.identifier, 1, compared);
+}
+
 void DecadeReader::note_label(const DecadeLabel& label) {
   if (++data_lines_ == 1) {
     series.title = trimmed(label.identifier);
     series.first_year = label.year;
-  } else if (label.year != expected_year_) {
-    file_.warn(named(series) + " has a line of year " + std::to_string(label.year) + " where " +
-               std::to_string(expected_year_) + " is expected");
   }
-  expected_year_ = next_decade(label.year);
+  previous_ = label;
+}
+
+void DecadeReader::divide_before(const DecadeLabel& label, std::size_t start) {
+  file_.seek(start);
+  divided_ = true;
+  warn_of_division(file_, series, label.year);
 }
 
 void DecadeReader::note_title(std::string_view line) {

@@ -12,6 +12,9 @@ namespace kez {
 
 inline constexpr int kDecade = 10;
 
+/// Earlier years take the last column of a Measurement line's identifier for their sign.
+inline constexpr int kEarliestShortYear = -999;
+
 /// The year with which the line after that of `year` begins.
 constexpr int next_decade(int year) {
   return floor_to(year, kDecade) + kDecade;
@@ -22,6 +25,10 @@ struct DecadeLabel {
   Text<8> identifier;
   int year = 0;
 };
+
+/// Whether a line goes on with the series of the line before it: the same identifier, and the
+/// next decade.
+bool continues(const DecadeLabel& line, const DecadeLabel& previous);
 
 /// Whether a line reaches beyond the identifier; shorter ones mean nothing.
 bool is_long_card(std::string_view line);
@@ -34,13 +41,20 @@ class DecadeReader {
  public:
   explicit DecadeReader(DataFile& file) : file_(file) {}
 
-  /// The next line that `parse` makes a data line of; nothing at the end of the file. Other lines
-  /// are shown as titles, and the 26th stops the run. The user is told of a year that is not the
-  /// expected one, and of a series that the file ends within.
+  /// The next line that `parse` makes a data line of; nothing at the end of the file, or at a line
+  /// that does not continue the series. That line is left to begin the next series, and the user
+  /// is told where the series was divided. Other lines are shown as titles, and the 26th stops the
+  /// run. The user is told of a series that the file ends within.
   template <class Line>
   std::optional<Line> next(std::optional<Line> (*parse)(std::string_view)) {
-    while (const auto text = read_long_card(file_)) {
+    for (std::size_t start = file_.position(); const auto text = read_card(file_);
+         start = file_.position()) {
+      if (!is_long_card(*text)) continue;
       if (auto line = parse(*text)) {
+        if (data_lines_ > 0 && !continues(*line, previous_)) {
+          divide_before(*line, start);
+          return std::nullopt;
+        }
         note_label(*line);
         return line;
       }
@@ -52,17 +66,22 @@ class DecadeReader {
 
   bool is_at_first_line() const { return data_lines_ == 1; }
 
+  /// Whether the series ended at a line that does not continue it, which begins the next.
+  bool is_divided() const { return divided_; }
+
   /// Gets its title and first year from the first data line, and its values from the caller.
   Series series;
 
  private:
   void note_label(const DecadeLabel& label);
   void note_title(std::string_view line);
+  void divide_before(const DecadeLabel& label, std::size_t start);
 
   DataFile& file_;
   int data_lines_ = 0;
   int title_lines_ = 0;
-  int expected_year_ = 0;
+  DecadeLabel previous_;
+  bool divided_ = false;
 };
 
 }  // namespace kez

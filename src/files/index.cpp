@@ -99,7 +99,8 @@ std::optional<Series> trrw(DataFile& file, ReadIndices /*mode*/) {
       reader.series.counts.push_back(count);
     }
   }
-  return std::nullopt;
+  if (!reader.is_divided()) return std::nullopt;
+  return std::move(reader.series);
 }
 
 }  // namespace kez

@@ -18,8 +18,7 @@ constexpr float kHundredthsToThousandths = 0.1F;
 constexpr int kHundredthsPerMillimetre = 100;
 constexpr int kThousandthsPerMillimetre = 1000;
 
-/// Earlier years need a fifth column, and take the last of the identifier for their sign.
-constexpr int kEarliestShortYear = -999;
+/// Where the sign of a year of five columns stands.
 constexpr int kSignColumn = 8;
 
 constexpr int kFirstValueColumn = 13;
@@ -72,12 +71,6 @@ bool is_marker(float value, int marker) {
   return std::abs(value - static_cast<float>(marker) / 100) < 0.0001F;
 }
 
-bool continues(const MeasurementLine& line, const MeasurementLine& previous) {
-  const int compared = previous.year < kEarliestShortYear ? 7 : 8;
-  return line.year == next_decade(previous.year) &&
-         columns(line.identifier, 1, compared) == columns(previous.identifier, 1, compared);
-}
-
 /// Whether the fields `field` up to `fields` of `line`, and the lines that follow in the file, lead
 /// to a -9999 without a break.
 bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSource& file) {
@@ -92,6 +85,39 @@ bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSourc
     field = 0;
     fields = kDecade;
   }
+}
+
+/// Whether the marker that ends the lines from here on, over lines that do not continue one
+/// another, is -9999. The file keeps its position, and remembers the answer for the series that
+/// those lines divide.
+bool ends_in_thousandths(DataFile& file) {
+  const std::size_t from = file.position();
+  if (const auto& known = file.unit_ahead; known && known->from <= from && from <= known->to) {
+    return known->thousandths;
+  }
+  std::optional<bool> thousandths;
+  std::optional<MeasurementLine> previous;
+  std::size_t last_line = from;
+  while (!thousandths) {
+    last_line = file.position();
+    const auto text = read_long_card(file);
+    if (!text) break;
+    const auto line = parse_line(*text);
+    if (!line) continue;
+    const bool goes_on = previous && continues(*line, *previous);
+    const int fields = goes_on ? kDecade : next_decade(line->year) - line->year;
+    for (int field = 0; field < fields && !thousandths; ++field) {
+      if (is_marker(line->values[field], kEndOfThousandths)) {
+        thousandths = true;
+      } else if (is_marker(line->values[field], kEndOfHundredths)) {
+        thousandths = leads_to_thousandths(*line, field + 1, fields, file);
+      }
+    }
+    previous = line;
+  }
+  file.seek(from);
+  file.unit_ahead = {.from = from, .to = last_line, .thousandths = thousandths.value_or(false)};
+  return thousandths.value_or(false);
 }
 
 /// Tells the user of widths that follow the end marker in `field` on its line; zeros and further
@@ -145,6 +171,15 @@ bool is_measurement_line(std::string_view line) {
 std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
   DecadeReader reader(file);
   std::vector<float>& values = reader.series.values;
+  const auto as_thousandths = [&] {
+    for (float& measured : values) measured *= kHundredthsToThousandths;
+    reader.series.units_per_millimetre = kThousandthsPerMillimetre;
+    return std::move(reader.series);
+  };
+  const auto as_hundredths = [&] {
+    reader.series.units_per_millimetre = kHundredthsPerMillimetre;
+    return std::move(reader.series);
+  };
   bool in_thousandths = false;
   while (const auto line = reader.next(parse_line)) {
     const int fields = reader.is_at_first_line() ? next_decade(line->year) - line->year : kDecade;
@@ -152,22 +187,22 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
       const float value = line->values[field];
       if (is_marker(value, kEndOfThousandths)) {
         note_widths_after_end(file, reader.series, *line, field, fields);
-        for (float& measured : values) measured *= kHundredthsToThousandths;
-        reader.series.units_per_millimetre = kThousandthsPerMillimetre;
-        return std::move(reader.series);
+        return as_thousandths();
       }
       if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
         if (!is_measured(*line, field, fields, file)) {
           note_widths_after_end(file, reader.series, *line, field, fields);
-          reader.series.units_per_millimetre = kHundredthsPerMillimetre;
-          return std::move(reader.series);
+          return as_hundredths();
         }
         in_thousandths = true;
       }
       values.push_back(value);
     }
   }
-  return std::nullopt;
+  if (!reader.is_divided()) return std::nullopt;
+  // Its lines share the unit of those that follow, up to their end marker.
+  if (ends_in_thousandths(file)) return as_thousandths();
+  return as_hundredths();
 }
 
 int field_of(const Series& series, float value) {

@@ -19,6 +19,11 @@ void warn_cut_off(const DataFile& file, const Series& series) {
   file.warn(named(series) + " is cut off by the end of the file and is left out");
 }
 
+void warn_of_division(const DataFile& file, const Series& series, int year) {
+  file.warn_once(named(series) + " is divided before the line of " + std::to_string(year) +
+                 ", which does not continue it");
+}
+
 std::optional<int> year_that_does_not_fit(const Series& series, YearSpan held,
                                           std::span<const int> integers, int width) {
   long long limit = 1;

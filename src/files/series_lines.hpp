@@ -28,6 +28,10 @@ std::string named(const Series& series);
 /// Tells the user that the file ends within this series, which is therefore not delivered.
 void warn_cut_off(const DataFile& file, const Series& series);
 
+/// Tells the user that the series ends before the line of `year`, which does not continue it and
+/// begins the next series.
+void warn_of_division(const DataFile& file, const Series& series, int year);
+
 /// The first year of the series that lies outside `held`, or whose integer, as it is to be
 /// written, does not fit a field of `width` columns with its minus sign.
 std::optional<int> year_that_does_not_fit(const Series& series, YearSpan held,

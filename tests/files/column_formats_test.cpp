@@ -26,9 +26,34 @@ TEST(ColumnFormats, SingleColumn) {
 TEST(ColumnFormats, YearAndValue) {
   const Reading reading({"1950 1", "1951,2", "1953 3", "1960", "-1 4", "0 5"},
                         DataFormat::year_value);
-  EXPECT_THAT(reading.series,
-              ElementsAre(IsSeries("", 1950, {1, 2, 3}), IsSeries("1960", -1, {4, 5})));
-  EXPECT_EQ(reading.screen, " >> Years go  1951  1953\n");
+  EXPECT_THAT(reading.series, ElementsAre(IsSeries("", 1950, {1, 2}), IsSeries("", 1953, {3}),
+                                          IsSeries("1960", -1, {4, 5})));
+  EXPECT_EQ(reading.screen,
+            " >> Series without a title is divided before the line of 1953, which does not "
+            "continue it\n");
+}
+
+TEST(ColumnFormats, AGapOrAStepBackInTheYearsBeginsASeriesUnderTheSameTitle) {
+  const Lines year_value = {"Site", "1961 1.98", "1962 1.76", "1965 1.50", "1966 1.40", "1960 2"};
+  const Lines value_year = {"      1.98  1961 Site", "      1.76  1962", "      1.50  1965",
+                            "      1.40  1966",      "         2  1960", "=<FIN>="};
+  for (const auto& [lines, format] : {std::pair(year_value, DataFormat::year_value),
+                                      std::pair(value_year, DataFormat::value_year)}) {
+    const Reading reading(lines, format);
+    EXPECT_THAT(reading.series,
+                ElementsAre(IsSeries("Site", 1961, {1.98F, 1.76F}),
+                            IsSeries("Site", 1965, {1.5F, 1.4F}), IsSeries("Site", 1960, {2})));
+    EXPECT_THAT(lines_of(reading.screen),
+                ElementsAre(" >> Series Site is divided before the line of 1965, which does not "
+                            "continue it",
+                            " >> Series Site is divided before the line of 1960, which does not "
+                            "continue it"));
+  }
+  // A value line need not give its year.
+  EXPECT_THAT(Reading({"      1.98  1961 Site", "      1.76", "      1.50      ", "=<FIN>="},
+                      DataFormat::value_year)
+                  .series,
+              ElementsAre(IsSeries("Site", 1961, {1.98F, 1.76F, 1.5F})));
 }
 
 TEST(ColumnFormats, ATitleDoesNotOutlastARewind) {

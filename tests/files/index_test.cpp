@@ -66,5 +66,37 @@ TEST(Index, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {
   }
 }
 
+TEST(Index, DividesASeriesAtALineThatDoesNotContinueIt) {
+  // 1945 to 1974, each index a hundredth of its year's last two digits, with 3 samples.
+  Series whole = {"OAK", 1945};
+  for (int year = 1945; year <= 1974; ++year) {
+    whole.values.push_back(static_cast<float>(year % 100) / 100);
+    whole.counts.push_back(3);
+  }
+  const Lines lines = written(whole);  // the lines of 1945, 1950, 1960 and 1970
+  ASSERT_THAT(lines, SizeIs(4));
+  const auto part = [&](const char* title, int first, int last) {
+    Series expected = whole.part({first, last});
+    expected.title = title;
+    return AllOf(IsSeries(title, first, expected.values), Field(&Series::counts, expected.counts));
+  };
+  Lines other_identifier = lines;
+  other_identifier[2].replace(0, 3, "ELM");
+  const std::pair<Lines, std::vector<Matcher<Series>>> cases[] = {
+      {{lines[0], lines[2], lines[3]}, {part("OAK", 1945, 1949), part("OAK", 1960, 1974)}},
+      {{lines[0], lines[2], lines[1], lines[3]},
+       {part("OAK", 1945, 1949), part("OAK", 1960, 1969), part("OAK", 1950, 1959),
+        part("OAK", 1970, 1974)}},
+      {other_identifier,
+       {part("OAK", 1945, 1959), part("ELM", 1960, 1969), part("OAK", 1970, 1974)}},
+  };
+  for (const auto& [file, series] : cases) {
+    const Reading reading(file, DataFormat::index);
+    EXPECT_THAT(reading.series, ElementsAreArray(series));
+    EXPECT_THAT(reading.screen, HasSubstr(" >> Series OAK is divided before the line of 1960, "
+                                          "which does not continue it"));
+  }
+}
+
 }  // namespace
 }  // namespace kez::test

@@ -102,14 +102,74 @@ TEST(Measurement, KeepsFieldsBelowMinus512AndKnowsThemInEitherPrecision) {
   EXPECT_FALSE(is_absent_field(Series{"C", 1950, {-9.99F}}, -9.99F));
 }
 
-TEST(Measurement, WarnsOfWrongYearsAndOfSeriesThatAreLeftOut) {
+TEST(Measurement, WarnsOfSeriesThatAreLeftOut) {
   const Reading reading = reading_of({"A       1959   100   777", "", "B       1980   200   999",
                                       "C       1950   999", "D       1959   100"});
-  EXPECT_THAT(reading.series, ElementsAre(IsSeries("A", 1959, {1, 2})));
-  EXPECT_THAT(lines_of(reading.screen),
-              ElementsAre(" >> Series A has a line of year 1980 where 1960 is expected",
-                          " >> Series C has no values and is left out",
-                          " >> Series D is cut off by the end of the file and is left out"));
+  EXPECT_THAT(reading.series, ElementsAre(IsSeries("A", 1959, {1}), IsSeries("B", 1980, {2})));
+  EXPECT_THAT(
+      lines_of(reading.screen),
+      ElementsAre(" >> Series A is divided before the line of 1980, which does not continue it",
+                  " >> Series C has no values and is left out",
+                  " >> Series D is cut off by the end of the file and is left out"));
+}
+
+/// Ten fields of the same width, as a line holds them after its year.
+std::string decade_of(int width) {
+  std::string fields;
+  for (int field = 0; field < 10; ++field) fields += formatted("(I6)", width);
+  return fields;
+}
+
+TEST(Measurement, DividesASeriesAtALineThatDoesNotContinueIt) {
+  struct Case {
+    Lines lines;
+    std::vector<Matcher<Series>> series;
+    std::vector<int> divided_at;  // the years of the lines that do not continue
+  };
+  const Case cases[] = {
+      // Another identifier in the next decade: all are thousandths, as the marker says.
+      {{"B       1958   350   209", "A       1960" + decade_of(7), "B       1970   191 -9999"},
+       {IsSeries("B", 1958, {0.35F, 0.209F}), IsSeries("A", 1960, std::vector(10, 0.007F)),
+        IsSeries("B", 1970, {0.191F})},
+       {1960, 1970}},
+      // No line for a decade.
+      {{"X       1948   202   303", "X       1960   105   204   999"},
+       {IsSeries("X", 1948, {2.02F, 3.03F}), IsSeries("X", 1960, {1.05F, 2.04F})},
+       {1960}},
+      // Decades out of order: 1828-1829, then 1800-1819, then 1830.
+      {{"W       1828    61    58", "W       1800" + decade_of(70), "W       1810" + decade_of(70),
+        "W       1830    70   999"},
+       {IsSeries("W", 1828, {0.61F, 0.58F}), IsSeries("W", 1800, std::vector(20, 0.7F)),
+        IsSeries("W", 1830, {0.7F})},
+       {1800, 1830}},
+      // A stray line after the end marker, and an identifier that does not follow.
+      {{"A       1970    39   999", "A       1940" + decade_of(394),
+        "B       1977    99    85   999"},
+       {IsSeries("A", 1970, {0.39F}), IsSeries("A", 1940, std::vector(10, 3.94F)),
+        IsSeries("B", 1977, {0.99F, 0.85F})},
+       {1977}},
+      // A 999 that runs on to -9999 is a width, so those lines are thousandths too.
+      {{"A       1958  1200  1300", "A       1970   999   500 -9999"},
+       {IsSeries("A", 1958, {1.2F, 1.3F}), IsSeries("A", 1970, {0.999F, 0.5F})},
+       {1970}},
+      // Each run of such lines has the unit of its own marker.
+      {{"A       1958  1200  1300", "B       1960  1400 -9999", "C       1958   100   200",
+        "D       1960   300   999"},
+       {IsSeries("A", 1958, {1.2F, 1.3F}), IsSeries("B", 1960, {1.4F}), IsSeries("C", 1958, {1, 2}),
+        IsSeries("D", 1960, {3})},
+       {1960, 1960}},
+      // No marker before the end of the file: hundredths, and the last is left out.
+      {{"A       1958   100   200", "B       1960   300"}, {IsSeries("A", 1958, {1, 2})}, {1960}},
+  };
+  for (const Case& file : cases) {
+    const Reading reading = reading_of(file.lines);
+    EXPECT_THAT(reading.series, ElementsAreArray(file.series)) << file.lines.front();
+    EXPECT_EQ(occurrences(reading.screen, "is divided"), length(file.divided_at));
+    for (const int year : file.divided_at) {
+      EXPECT_THAT(reading.screen, HasSubstr("divided before the line of " + std::to_string(year) +
+                                            ", which does not continue it"));
+    }
+  }
 }
 
 TEST(Measurement, WarnsOfWidthsAfterAnEndMarkerButNotOfPadding) {

@@ -55,9 +55,17 @@ void write_measurements(const Series& series, Precision precision, Output& file)
   trrw(written, precision, file);
 }
 
-void write_years_and_values(const Series& series, Output& file) {
+/// Writes the year of each value before it, under the title. A title that would be read as a year
+/// and a value begins with '*'.
+void write_years_and_values(const Series& series, DataFile& file) {
   HeldLines lines;
-  lines.write_line(to_largo(series.title));
+  const std::string_view title = to_largo(series.title);
+  if (is_year_value_line(title)) {
+    lines.write_line("*" + std::string(title));
+    file.warn_once("Titles of series that would be read as data begin with '*'");
+  } else {
+    lines.write_line(title);
+  }
   for (int year = series.first_year; year <= series.last_year(); ++year) {
     // A value that fills its ten columns moves one to the right, or it would run into its year.
     if (!lines.write_if_fits("(I5,1X,F9.4)", year, series.at(year)) &&
@@ -92,7 +100,7 @@ void write_by_user_format(const Series& series, const Format& format, Output& fi
 }  // namespace
 
 void write_series(Console& console, const Series& series, Target target, const Options& options,
-                  Output& file) {
+                  DataFile& file) {
   switch (target) {
     case Target::compact:
       datw(series, file);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "files/data_file.hpp"
 #include "files/series.hpp"
 #include "utility/conversion/options.hpp"
 
@@ -11,7 +12,7 @@ namespace kez::conversion {
 /// Writes a series in the format of any target but S, K and W. Stops the run when a number does
 /// not fit its field; with P and X, the field is filled with asterisks instead.
 void write_series(Console& console, const Series& series, Target target, const Options& options,
-                  Output& file);
+                  DataFile& file);
 
 /// Whether the reader of the target's format would take a line at the top of the file for data.
 bool reads_as_data(Target target, std::string_view line);

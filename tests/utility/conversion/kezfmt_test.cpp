@@ -160,6 +160,22 @@ TEST_F(Fmt, ATitleThatWouldReadAsDataBeginsWithAStar) {
   EXPECT_THAT(read_file("new"), testing::StartsWith("Oaks 031 "));
 }
 
+TEST_F(Fmt, ASeriesTitleThatWouldReadAsDataBeginsWithAStar) {
+  const std::string site =
+      "225 031 1869    35\n"
+      "225 031 1870    29   999\n"
+      "225 032 1870    40   999\n";
+  const std::string screen = convert(site, 'M', {"2", "", "", "Site"});
+  const auto series = series_in(read_file("new"), DataFormat::year_value);
+  ASSERT_EQ(series.size(), 2);
+  EXPECT_EQ(series[0].title, "*225 031");
+  EXPECT_EQ(series[0].span(), (YearSpan{1869, 1870}));
+  EXPECT_EQ(series[1].title, "*225 032");
+  EXPECT_EQ(series[1].span(), (YearSpan{1870, 1870}));
+  EXPECT_EQ(occurrences(screen, " >> Titles of series that would be read as data begin with '*'\n"),
+            1);
+}
+
 TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
   std::vector<float> wide(24, 1);
   wide[12] = 2e9;
