@@ -9,6 +9,7 @@
 namespace kez {
 
 class FileSlots;
+class KeptReading;
 
 /// The formats of data files, by their letters in the format menu.
 enum class DataFormat : char {
@@ -64,7 +65,9 @@ class DataFile final : public TextFile {
 
  private:
   friend class FileSlots;
+  friend class KeptReading;
 
+  void report_doubt(std::string_view doubt) const;
   void connect(TextFile file, FileStatus status, std::string shown_name);
   void note_overflow() override;
 
@@ -72,6 +75,7 @@ class DataFile final : public TextFile {
   const FileSlots& slots_;
   std::string shown_name_;
   bool warned_of_overflow_ = false;
+  KeptReading* keeper_ = nullptr;  ///< notes what is shown while a reading is kept
 };
 
 }  // namespace kez

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "files/data_file.hpp"
+#include "files/kept_reading.hpp"
 #include "files/series.hpp"
 
 // How ZEN and CRN take their ring measurements from a file.
@@ -29,12 +30,17 @@ class RingSource {
  public:
   RingSource(DataFile& file, AbsentFields& absent) : file_(file), absent_(absent) {}
 
+  /// Takes the series of the second pass of a reading.
+  RingSource(KeptReading& reading, AbsentFields& absent)
+      : file_(reading.file()), reading_(&reading), absent_(absent) {}
+
   /// The next series. Nothing at the end of the file, nor after the 8000th series: then the
   /// console and the report say that the rest is left out.
   std::optional<Series> next();
 
  private:
   DataFile& file_;
+  KeptReading* reading_ = nullptr;
   AbsentFields& absent_;
   int taken_ = 0;
 };

@@ -93,11 +93,11 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
 
 }  // namespace
 
-Collection read_dated(DataFile& file, const Options& options, AbsentFields& absent) {
+Collection read_dated(KeptReading& reading, const Options& options, AbsentFields& absent) {
   Collection collection;
-  RingSource source(file, absent);
+  RingSource source(reading, absent);
   while (auto series = source.next()) {
-    add_dated(file.console(), std::move(*series), options, collection);
+    add_dated(reading.file().console(), std::move(*series), options, collection);
   }
   return collection;
 }

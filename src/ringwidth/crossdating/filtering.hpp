@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/data_file.hpp"
+#include "files/kept_reading.hpp"
 #include "files/series.hpp"
 #include "numeric/statistics.hpp"
 #include "ringwidth/crossdating/options.hpp"
@@ -48,7 +49,7 @@ struct Collection {
 };
 
 /// Fields of -999 in Measurement files are counted in `absent`.
-Collection read_dated(DataFile& file, const Options& options, AbsentFields& absent);
+Collection read_dated(KeptReading& reading, const Options& options, AbsentFields& absent);
 
 /// The filtered form of each series, to four decimals.
 std::vector<Series> read_undated(DataFile& file, const Options& options, AbsentFields& absent);
