@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "files/file_slots.hpp"
+#include "files/kept_reading.hpp"
 
 namespace kez {
 
 void DataFile::echo_title(std::string_view line) const {
+  if (keeper_ != nullptr) keeper_->note(KeptReading::Shown::Kind::title, line);
   if (slots_.IUPR() != nullptr && slots_.echoes_titles) {
     slots_.IUPR()->write("(/' Title of data: ',A)", line);
   }
@@ -14,11 +16,20 @@ void DataFile::echo_title(std::string_view line) const {
 
 void DataFile::warn(std::string_view doubt) const {
   console_.write("(' >> ',A)", doubt);
-  if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", doubt);
+  if (keeper_ != nullptr) keeper_->note(KeptReading::Shown::Kind::doubt, doubt);
+  report_doubt(doubt);
 }
 
 void DataFile::warn_once(std::string_view doubt) const {
-  slots_.warn_once(doubt);
+  if (keeper_ != nullptr) {
+    keeper_->warn_once(doubt, slots_);
+  } else {
+    slots_.warn_once(doubt);
+  }
+}
+
+void DataFile::report_doubt(std::string_view doubt) const {
+  if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", doubt);
 }
 
 void DataFile::connect(TextFile file, FileStatus status, std::string shown_name) {

@@ -11,6 +11,7 @@
 namespace kez {
 
 class FileSlots;
+class KeptReading;
 
 /// The formats of data files, by their letters in the format menu.
 enum class DataFormat : char {
@@ -83,7 +84,9 @@ class DataFile final : public TextFile {
 
  private:
   friend class FileSlots;
+  friend class KeptReading;
 
+  void report_doubt(std::string_view doubt) const;
   void connect(TextFile file, FileStatus status, std::string shown_name);
   void note_overflow() override;
 
@@ -91,6 +94,7 @@ class DataFile final : public TextFile {
   FileSlots& slots_;  ///< the run's, which remembers what was said
   std::string shown_name_;
   bool warned_of_overflow_ = false;
+  KeptReading* keeper_ = nullptr;  ///< notes what is shown while a reading is kept
 };
 
 }  // namespace kez

@@ -64,8 +64,4 @@ YearSpan datdim(Console& console, std::span<const Series> all) {
   return {span.first - margin, span.last + margin};
 }
 
-YearSpan datdim(DataFile& file) {
-  return datdim(file.console(), read_and_rewind(file));
-}
-
 }  // namespace kez

@@ -35,6 +35,5 @@ inline constexpr int kWindowYears = 4096;
 /// The span of the series, widened equally at both ends to `kWindowYears` or one year less; without
 /// series, -2048 to 2048. Stops the run when the series span more than the window.
 YearSpan datdim(Console& console, std::span<const Series> all);
-YearSpan datdim(DataFile& file);
 
 }  // namespace kez

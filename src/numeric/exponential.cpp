@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "numeric/sums.hpp"
 #include "platform/numbers.hpp"
@@ -26,41 +30,42 @@ struct Trial {
   float misfit = 0;  ///< the residual sum of squares
 };
 
-/// Regresses a series on the decays of two exponents at a time, whose sums advance side by side.
+/// Regresses a series on the decays of exponents, whose sums advance side by side.
 class Regression {
  public:
-  static constexpr int kSides = 2;
-  template <class T>
-  using Both = std::array<T, kSides>;
-
   explicit Regression(std::span<const float> values) : values_(values) {
     for (const float value : values) total_ += wide(value);
-    for (auto& decay : decays_) decay.resize(values.size());
   }
 
   double total() const { return total_; }
 
-  /// Nothing when either exponent is beyond the range of the arithmetic.
-  std::optional<Both<Trial>> fit(Both<float> exponents) {
-    Both<Trial> trials;
-    for (int side = 0; side < kSides; ++side) {
+  /// Fills the decays and returns the trials; nothing when an exponent is beyond the range of the
+  /// arithmetic.
+  template <std::size_t kSides>
+  std::optional<std::array<Trial, kSides>> fit(
+      const std::array<float, kSides>& exponents,
+      const std::array<std::span<float>, kSides>& decays) const {
+    std::array<Trial, kSides> trials;
+    for (std::size_t side = 0; side < kSides; ++side) {
       const float exponent = trials[side].exponent = exponents[side];
       if (!(static_cast<float>(values_.size()) * std::abs(exponent) <= kLargestArgument)) return {};
-      fill_decay(exponent, decays_[side]);
+      fill_decay(exponent, decays[side]);
     }
-    if (!solve(trials)) return {};
-    measure(trials);
+    if (!solve(decays, trials)) return {};
+    measure(decays, trials);
     return trials;
   }
 
  private:
-  bool solve(Both<Trial>& trials) const {
-    Both<double> sx{};
-    Both<double> sxx{};
-    Both<double> sxy{};
+  template <std::size_t kSides>
+  bool solve(const std::array<std::span<float>, kSides>& decays,
+             std::array<Trial, kSides>& trials) const {
+    std::array<double, kSides> sx{};
+    std::array<double, kSides> sxx{};
+    std::array<double, kSides> sxy{};
     for (std::size_t i = 0; i < values_.size(); ++i) {
-      for (int side = 0; side < kSides; ++side) {
-        const float x = decays_[side][i];
+      for (std::size_t side = 0; side < kSides; ++side) {
+        const float x = decays[side][i];
         sx[side] += wide(x);
         sxx[side] += wide(x * x);
         sxy[side] += wide(x * values_[i]);
@@ -68,7 +73,7 @@ class Regression {
     }
     const auto in_range = [](double sum) { return sum >= 1e-15 && sum <= 1e15; };
     const auto count = static_cast<double>(values_.size());
-    for (int side = 0; side < kSides; ++side) {
+    for (std::size_t side = 0; side < kSides; ++side) {
       if (!in_range(sx[side]) || !in_range(sxx[side])) return false;
       Trial& trial = trials[side];
       trial.asymptote =
@@ -78,21 +83,91 @@ class Regression {
     return true;
   }
 
-  void measure(Both<Trial>& trials) const {
-    Both<float> misfits{};
+  template <std::size_t kSides>
+  void measure(const std::array<std::span<float>, kSides>& decays,
+               std::array<Trial, kSides>& trials) const {
+    std::array<float, kSides> misfits{};
     for (std::size_t i = 0; i < values_.size(); ++i) {
-      for (int side = 0; side < kSides; ++side) {
+      for (std::size_t side = 0; side < kSides; ++side) {
         const Trial& trial = trials[side];
         misfits[side] += square(static_cast<float>(wide(values_[i]) - trial.asymptote -
-                                                   wide(decays_[side][i]) * trial.amplitude));
+                                                   wide(decays[side][i]) * trial.amplitude));
       }
     }
-    for (int side = 0; side < kSides; ++side) trials[side].misfit = misfits[side];
+    for (std::size_t side = 0; side < kSides; ++side) trials[side].misfit = misfits[side];
   }
 
   std::span<const float> values_;
   double total_ = 0;
-  Both<std::vector<float>> decays_;
+};
+
+/// Every exponent tried, with its curve, so that none is tried twice: the search comes back to
+/// some. The decay of the best exponent is held for the curve at the end.
+class Trials {
+ public:
+  using Pair = std::array<Trial, 2>;
+
+  explicit Trials(std::span<const float> values)
+      : regression_(values), held_(values.size()), work_{held_, held_} {}
+
+  double total() const { return regression_.total(); }
+
+  /// Nothing when either exponent is beyond the range of the arithmetic.
+  std::optional<Pair> fit(float left, float right) {
+    if (!find(left) && !find(right) && !same(left, right)) return try_new<2>({left, right});
+    if (!find(left) && !try_new<1>({left})) return {};
+    if (!find(right) && !try_new<1>({right})) return {};
+    return Pair{tried_[*find(left)], tried_[*find(right)]};
+  }
+
+  /// Holds the decay of an exponent, which is mostly one of the latest fit.
+  void hold(float exponent) {
+    if (same(exponent, held_exponent_)) return;
+    held_exponent_ = exponent;
+    for (std::size_t side = 0; side < work_.size(); ++side) {
+      if (same(exponent, work_exponents_[side])) {
+        std::ranges::copy(work_[side], held_.begin());
+        return;
+      }
+    }
+    fill_decay(exponent, held_);
+  }
+
+  std::span<const float> held_decay() const { return held_; }
+
+ private:
+  /// The same to the bit: a trial is kept only for the very exponent that it was fitted for.
+  static bool same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  }
+
+  std::optional<std::size_t> find(float exponent) const {
+    for (std::size_t at = 0; at < tried_.size(); ++at) {
+      if (same(tried_[at].exponent, exponent)) return at;
+    }
+    return std::nullopt;
+  }
+
+  template <std::size_t kSides>
+  std::optional<std::array<Trial, kSides>> try_new(const std::array<float, kSides>& exponents) {
+    std::array<std::span<float>, kSides> decays;
+    for (std::size_t side = 0; side < work_.size(); ++side) {
+      work_exponents_[side] = side < kSides ? exponents[side] : kNoExponent;
+      if (side < kSides) decays[side] = work_[side];
+    }
+    const auto trials = regression_.fit(exponents, decays);
+    if (trials) tried_.insert(tried_.end(), trials->begin(), trials->end());
+    return trials;
+  }
+
+  static constexpr float kNoExponent = std::numeric_limits<float>::quiet_NaN();
+
+  Regression regression_;
+  std::vector<Trial> tried_;
+  std::vector<float> held_;
+  float held_exponent_ = kNoExponent;
+  std::array<std::vector<float>, 2> work_;  ///< the decays of the latest fit
+  std::array<float, 2> work_exponents_ = {kNoExponent, kNoExponent};
 };
 
 /// The rate at which the mean falls from the first ten years to the last ten.
@@ -105,15 +180,17 @@ std::optional<float> starting_exponent(std::span<const float> values) {
   return std::max(1e-8F, (std::log(early) - std::log(late)) / years_apart);
 }
 
-/// The curve with the best exponent, and the amplitude and asymptote of the last one tried.
-std::optional<ExponentialFit> finished(float exponent, const Trial& last, int years) {
-  if (last.asymptote > 9999 || last.amplitude <= 0 || exponent < 0) exponent = 0;
+/// The curve with the best exponent, whose decay is given, and the amplitude and asymptote of the
+/// last one tried.
+std::optional<ExponentialFit> finished(float exponent, const Trial& last,
+                                       std::span<const float> decay) {
+  const bool is_rejected = last.asymptote > 9999 || last.amplitude <= 0 || exponent < 0;
   ExponentialFit fit{.amplitude = static_cast<float>(last.amplitude),
-                     .exponent = exponent,
+                     .exponent = is_rejected ? 0 : exponent,
                      .asymptote = static_cast<float>(last.asymptote),
-                     .curve = std::vector<float>(years)};
+                     .curve = std::vector(decay.begin(), decay.end())};
   if (!std::isfinite(fit.amplitude + fit.asymptote)) return std::nullopt;
-  fill_decay(exponent, fit.curve);
+  if (is_rejected) fill_decay(0, fit.curve);
   for (float& point : fit.curve) {
     point = static_cast<float>(wide(point) * last.amplitude + last.asymptote);
   }
@@ -130,29 +207,32 @@ std::optional<ExponentialFit> nexpo(Console& console, std::span<const float> val
   }
   const std::optional<float> start = starting_exponent(values);
   if (!start) return std::nullopt;
-  Regression regression(values);
-  const auto first = regression.fit({*start, *start});
+  Trials trials(values);
+  const auto first = trials.fit(*start, *start);
   if (!first) return std::nullopt;
 
   // The step doubles for as long as every iteration improves the fit, and from then on it halves.
   Trial best = first->front();
+  trials.hold(best.exponent);
   float step = 0.0005F;
   bool widening = true;
   for (int iteration = 1; iteration <= kMostIterations; ++iteration) {
-    const auto neighbours = regression.fit({best.exponent - step, best.exponent + step});
+    const auto neighbours = trials.fit(best.exponent - step, best.exponent + step);
     if (!neighbours) return std::nullopt;
     const float before = best.misfit;
     for (const Trial& neighbour : *neighbours) {
       if (neighbour.misfit < best.misfit) best = neighbour;
     }
+    trials.hold(best.exponent);
     widening = widening && best.misfit < before;
     step *= widening ? 2 : 0.5F;
     if (step > 5e-7F) continue;
 
-    std::optional<ExponentialFit> fit = finished(best.exponent, neighbours->back(), length(values));
+    std::optional<ExponentialFit> fit =
+        finished(best.exponent, neighbours->back(), trials.held_decay());
     if (fit) {
       fit->iterations = iteration;
-      fit->total = static_cast<float>(regression.total());
+      fit->total = static_cast<float>(trials.total());
     }
     return fit;
   }

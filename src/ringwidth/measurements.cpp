@@ -36,7 +36,7 @@ void RingDoubts::say(const DataFile& file) const {
 }
 
 std::optional<Series> RingSource::next() {
-  std::optional<Series> series = datol(file_);
+  std::optional<Series> series = reading_ != nullptr ? reading_->next() : datol(file_);
   if (series && taken_ == kMostSeries) {
     file_.warn(formatted("('Only the first',I5,' series of ',A,' are used; the rest are left out')",
                          kMostSeries, file_.name()));

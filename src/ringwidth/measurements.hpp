@@ -5,6 +5,7 @@
 
 #include "files/coded_values.hpp"
 #include "files/data_file.hpp"
+#include "files/kept_reading.hpp"
 #include "files/series.hpp"
 
 // How ZEN and CRN take their ring measurements from a file.
@@ -42,12 +43,17 @@ class RingSource {
  public:
   RingSource(DataFile& file, RingDoubts& doubts) : file_(file), doubts_(doubts) {}
 
+  /// Takes the series of the second pass of a reading.
+  RingSource(KeptReading& reading, RingDoubts& doubts)
+      : file_(reading.file()), reading_(&reading), doubts_(doubts) {}
+
   /// The next series. Nothing at the end of the file, nor after the 8000th series: then the
   /// console and the report say that the rest is left out.
   std::optional<Series> next();
 
  private:
   DataFile& file_;
+  KeptReading* reading_ = nullptr;
   RingDoubts& doubts_;
   int taken_ = 0;
 };

@@ -1,9 +1,10 @@
 // CRN: builds the standard and the residual chronology of a site from its ring measurements.
 
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "files/series_reader.hpp"
+#include "files/kept_reading.hpp"
 #include "files/spans.hpp"
 #include "numeric/autoregression.hpp"
 #include "platform/stop.hpp"
@@ -34,11 +35,10 @@ struct Survey {
   int series;
 };
 
-Survey survey(DataFile& data) {
-  const std::vector<Series> all = read_all_series(data);
-  const YearSpan window = datdim(data.console(), all);
+Survey survey(KeptReading& data) {
+  const std::span<const Series> all = data.read_through();
+  const YearSpan window = datdim(data.file().console(), all);
   if (all.empty()) fail(kNoSeries);
-  data.rewind();
   return {window, length(all)};
 }
 
@@ -65,8 +65,8 @@ Series residuals_of(Series series, Outputs& outputs) {
   return series;
 }
 
-Contributions take_series(DataFile& data, const Options& options, Outputs& outputs) {
-  Console& console = data.console();
+Contributions take_series(KeptReading& data, const Options& options, Outputs& outputs) {
+  Console& console = data.file().console();
   Contributions taken;
   RingDoubts doubts;
   RingSource source(data, doubts);
@@ -78,8 +78,8 @@ Contributions take_series(DataFile& data, const Options& options, Outputs& outpu
     if (options.detrending.fits_curves()) taken.residuals.push_back(residuals_of(*series, outputs));
     taken.indices.push_back(std::move(*series));
   }
-  doubts.say(data);
-  data.close();
+  doubts.say(data.file());
+  data.file().close();
   if (taken.indices.empty()) fail(kNoSeries);
   return taken;
 }
@@ -136,12 +136,13 @@ std::vector<Chronology> form_chronologies(Console& console, const Contributions&
 void kezcrn(Run& run) {
   using namespace crn;
   DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENT DATA"});
-  const Survey site = survey(data);
+  KeptReading reading(data);
+  const Survey site = survey(reading);
   const std::string title = geta(run.console, "$|TITLE FOR THIS CHRONOLOGY", 80);
   const Options options = ask_options(run.console, site.window);
 
   Outputs outputs(run, options, {data.name(), title, mean_for(options.QRA, site.series)});
-  const Contributions taken = take_series(data, options, outputs);
+  const Contributions taken = take_series(reading, options, outputs);
   const auto chronologies = form_chronologies(run.console, taken, options, outputs.report());
   for (const Chronology& chronology : chronologies) {
     outputs.save(chronology, taken.indices.front().title);

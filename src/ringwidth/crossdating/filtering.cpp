@@ -93,11 +93,11 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
 
 }  // namespace
 
-Collection read_dated(DataFile& file, const Options& options, RingDoubts& doubts) {
+Collection read_dated(KeptReading& reading, const Options& options, RingDoubts& doubts) {
   Collection collection;
-  RingSource source(file, doubts);
+  RingSource source(reading, doubts);
   while (auto series = source.next()) {
-    add_dated(file.console(), std::move(*series), options, collection);
+    add_dated(reading.file().console(), std::move(*series), options, collection);
   }
   return collection;
 }

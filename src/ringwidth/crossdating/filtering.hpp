@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/data_file.hpp"
+#include "files/kept_reading.hpp"
 #include "files/series.hpp"
 #include "numeric/statistics.hpp"
 #include "ringwidth/crossdating/options.hpp"
@@ -48,7 +49,7 @@ struct Collection {
 };
 
 /// Absent-ring fields of Measurement files and negative widths are counted in `doubts`.
-Collection read_dated(DataFile& file, const Options& options, RingDoubts& doubts);
+Collection read_dated(KeptReading& reading, const Options& options, RingDoubts& doubts);
 
 /// The filtered form of each series, to four decimals.
 std::vector<Series> read_undated(DataFile& file, const Options& options, RingDoubts& doubts);

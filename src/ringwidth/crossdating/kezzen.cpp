@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "files/kept_reading.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "ringwidth/crossdating/floating.hpp"
@@ -118,14 +119,15 @@ void kezzen(Run& run) {
   using namespace zen;
   DataFile& dated_file = run.files.arch(1, ExistingData{"CROSSDATED TREE-RING SERIES"});
   const bool is_floating = dated_file.is_scratch();
-  if (!is_floating) datdim(dated_file);
+  KeptReading dated_reading(dated_file);
+  if (!is_floating) datdim(run.console, dated_reading.read_through());
   DataFile& undated_file = run.files.arch(2, ExistingData{"UNDATED TREE-RING SERIES"});
   Options options = qzen(run.console, !undated_file.is_scratch());
 
   Report report = {run.files.arch(6, AutomaticName{".OUT"}), {run.header}};
   write_title_page(options, dated_file.name(), undated_file.name(), report.pages, report.file);
   RingDoubts doubts;  // of both files, said once
-  const Collection dated = read_dated(dated_file, options, doubts);
+  const Collection dated = read_dated(dated_reading, options, doubts);
   const std::vector<Series> undated = read_undated(undated_file, options, doubts);
   doubts.say(dated_file);
   const Master master = build_master(dated);
