@@ -133,15 +133,15 @@ void kezzen(Run& run) {
   const Master master = build_master(dated);
 
   // A single dated series, such as a saved master, is enough to date undated ones by.
-  const bool dates_undated = options.prints(kUndated) && !undated.empty();
+  const bool will_date_undated = options.prints(kUndated) && !undated.empty();
   if (dated.series.size() >= 2) {
     crossdate(run, dated_file, dated, master, options, report);
-  } else if (!is_floating && !dates_undated) {
-    run.console.write("(' >> Fewer than two dated series; none can be checked')");
+  } else if (!is_floating && !will_date_undated) {
+    run.files.warn_once("Fewer than two dated series; none can be checked");
   }
   if (options.prints(kUndated) && is_floating) {
     ufloat(run.console, undated, options.title, report.pages, report.file);
-  } else if (dates_undated && dated.series.empty()) {
+  } else if (will_date_undated && dated.series.empty()) {
     run.files.warn_once("The dated file holds no series; the undated ones cannot be dated");
   } else if (options.prints(kUndated)) {
     udate(run.console, master.means.filtered, undated, options, report.pages, report.file);

@@ -203,6 +203,13 @@ TEST_F(Zen, DatesUndatedSeriesByASingleSeriesOrSaysThatThereIsNone) {
   EXPECT_THAT(screen,
               HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
   EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
+
+  // Alone, a dated series has nothing to be checked against, and the report says so as the screen.
+  std::remove("zzzzen.out");
+  const std::string alone = check({series[0]});
+  for (const std::string& text : {screen, alone}) {
+    EXPECT_EQ(occurrences(text, " >> Fewer than two dated series; none can be checked\n"), 1);
+  }
 }
 
 TEST_F(Zen, SavesTheMasterInEachFormat) {
