@@ -170,12 +170,10 @@ void datw(const Series& series, Output& file) {
 
   const int width = drop_common_zeros(integers);
   const int per_line = kLineWidth / width;
-  if (!file.write_if_fits("(I8,'=N',I8,'=I',T22,A,T69,I3,A,'~')", series.years(), series.first_year,
-                          to_largo(columns(series.title, 1, 40)),
-                          exponent_of(extremes.farthest_from_zero(), scale, width),
-                          formatted("('(',I2,'F',I1,'.0)')", per_line, width))) {
-    fail_to_fit(series, series.first_year, "Compact");
-  }
+  file.write("(I8,'=N',I8,'=I',T22,A,T69,I3,A,'~')", series.years(), series.first_year,
+             to_largo(columns(series.title, 1, 40)),
+             exponent_of(extremes.farthest_from_zero(), scale, width),
+             formatted("('(',I2,'F',I1,'.0)')", per_line, width));
   file.write(BuiltFormat(formatted("('(',I2,'I',I1,')')", per_line, width)), integers);
 }
 

@@ -79,9 +79,7 @@ void trrw(const Series& series, Console& console, Output& file) {
       entries[floor_mod(at, kDecade)] = {indices[at - series.first_year],
                                          counts[at - series.first_year]};
     }
-    if (!file.write_if_fits("(A,I4,10(I4,I3))", Text<6>(series.title), year, entries)) {
-      fail_to_fit(series, year, "Index");
-    }
+    file.write("(A,I4,10(I4,I3))", Text<6>(series.title), year, entries);
   }
 }
 

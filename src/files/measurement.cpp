@@ -40,10 +40,12 @@ std::vector<int> integers_of(std::span<const float> values, Precision precision)
   return integers;
 }
 
-bool write_decade(const Text<8>& identifier, int year, std::span<const int> values, Output& file) {
-  return year < kEarliestShortYear
-             ? file.write_if_fits("(A,T8,I5,10I6)", Text<7>(identifier), year, values)
-             : file.write_if_fits("(A,T9,I4,10I6)", identifier, year, values);
+void write_decade(const Text<8>& identifier, int year, std::span<const int> values, Output& file) {
+  if (year < kEarliestShortYear) {
+    file.write("(A,T8,I5,10I6)", Text<7>(identifier), year, values);
+  } else {
+    file.write("(A,T9,I4,10I6)", identifier, year, values);
+  }
 }
 
 struct MeasurementLine : DecadeLabel {
@@ -157,9 +159,7 @@ void trrw(const Series& series, Precision precision, Output& file) {
   std::span<const int> rest = integers;
   for (int year = series.first_year; !rest.empty(); year = next_decade(year)) {
     const int count = std::min(next_decade(year) - year, length(rest));
-    if (!write_decade(identifier, year, rest.first(count), file)) {
-      fail_to_fit(series, year, "Measurement");
-    }
+    write_decade(identifier, year, rest.first(count), file);
     rest = rest.subspan(count);
   }
 }

@@ -32,6 +32,10 @@ std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 /// Whether `cldmr` would take the line for the line of a year.
 bool is_monthly_line(std::string_view line);
 
+/// The years that the line of a year can hold, and the columns of each of its values.
+inline constexpr YearSpan kMonthlyYears = {-999, 9999};
+inline constexpr int kMonthlyWidth = 5;
+
 /// Writes the line of one year: up to twelve values in tenths, a missing one as -9999. Stops the
 /// run, naming the year, and the record if one is given, when a number does not fit its field.
 void write_monthly_line(int year, std::span<const float> values, Output& file,

@@ -1,6 +1,7 @@
 #include "utility/conversion/months.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,21 +91,26 @@ void join_months(Console& console, DataFile& input, Output& file) {
     return;
   }
 
-  HeldLines lines;
-  for (int year = common.first; year <= common.last; ++year) {
-    std::vector<int> hundredths;
-    for (const Series& month : months) {
-      const float value = month.at(year);
-      hundredths.push_back(is_missing(value) ? kMissingInFile : nint(100 * value));
+  // The table is written only when every month fits: the month of the first year that does not is
+  // named, the first month of that year when there are several.
+  std::vector<std::vector<int>> hundredths;
+  std::optional<std::pair<int, int>> first_too_wide;  // year and month
+  for (int at = 0; at < length(months); ++at) {
+    const Series part = months[at].part(common);
+    std::vector<int>& column = hundredths.emplace_back();
+    for (const float value : part.values) {
+      column.push_back(is_missing(value) ? kMissingInFile : nint(100 * value));
     }
-    if (!write_monthly_line_if_fits(year, hundredths, lines)) {
-      const auto too_wide = std::ranges::find_if(
-          hundredths, [](int value) { return formatted("(I5)", value).starts_with('*'); });
-      const auto holder = too_wide == hundredths.end() ? 0 : too_wide - hundredths.begin();
-      fail_to_fit(months[holder], year, "monthly");
-    }
+    const auto year = year_that_does_not_fit(part, kMonthlyYears, column, kMonthlyWidth);
+    if (year && (!first_too_wide || *year < first_too_wide->first)) first_too_wide = {*year, at};
   }
-  lines.write_to(file);
+  if (first_too_wide) fail_to_fit(months[first_too_wide->second], first_too_wide->first, "monthly");
+
+  for (int year = common.first; year <= common.last; ++year) {
+    std::vector<int> line;
+    for (const std::vector<int>& column : hundredths) line.push_back(column[year - common.first]);
+    write_monthly_line(year, line, file);
+  }
 }
 
 }  // namespace kez::conversion

@@ -18,21 +18,15 @@ namespace kez::conversion {
 namespace {
 
 /// The magnitude of a value, in which a minus sign counts as one more digit.
-float weighed(float value) {
+float signed_magnitude(float value) {
   return value < 0 ? -10 * value : value;
 }
 
 /// The largest magnitude.
 float widest(std::span<const float> values) {
   float magnitude = 0;
-  for (const float value : values) magnitude = std::max(magnitude, weighed(value));
+  for (const float value : values) magnitude = std::max(magnitude, signed_magnitude(value));
   return magnitude;
-}
-
-/// The year of the first value of the largest magnitude.
-int year_of_widest(const Series& series) {
-  return series.first_year + static_cast<int>(std::ranges::max_element(series.values, {}, weighed) -
-                                              series.values.begin());
 }
 
 /// The sample counts as a series of their own; 0 where they are not known.
@@ -165,17 +159,23 @@ bool reads_as_data(Target target, std::string_view line) {
 
 void datwv(Console& console, const Series& series, int decimals, Output& file) {
   if (series.values.empty()) return;
+  // A value fits a field of F10 when its integer part, with its sign, fits nine columns.
+  std::vector<int> integers(series.values.size());
+  std::ranges::transform(series.values, integers.begin(), [](float value) { return nint(value); });
+  if (const auto year = year_that_does_not_fit(series, kPossibleYears, integers, 9)) {
+    fail_to_fit(series, *year, "two-column");
+  }
   const std::string_view title = to_largo(columns(series.title, 1, 20));
   const float magnitude = widest(series.values);
-  const int room = magnitude == 0 ? decimals : 8 - integer_part(std::log(magnitude) * 0.4342945F);
-  if (room < 0) fail_to_fit(series, year_of_widest(series), "two-column");
+  const int room =
+      magnitude == 0 ? decimals : std::max(8 - integer_part(std::log(magnitude) * 0.4342945F), 0);
   if (decimals > room) {
     console.write("(1X,A,' >> Note:',I2,' decimals kept to acommodate largest value',F12.2)", title,
                   room, magnitude);
   }
 
   const BuiltFormat line(formatted("('(F10.',I1,',I6,1X,A)')", std::min(decimals, room)));
-  HeldLines lines;
+  HeldLines lines;  // so that nothing of the series is written unless every line fits
   if (!lines.write_if_fits(line, series.values.front(), series.first_year, title)) {
     fail_to_fit(series, series.first_year, "two-column");
   }
