@@ -24,16 +24,16 @@ std::string codes_named(const std::set<int>& codes, std::string_view several) {
 
 }  // namespace
 
-bool is_absent_ring(const DataFile& file, const Series& series, float value) {
-  if (file.QFMT == DataFormat::measurement && is_absent_field(series, value)) return true;
-  return value < FEHL && !is_missing(value);
+bool is_absent_ring_code(const DataFile& file, const Series& series, float value) {
+  if (file.QFMT == DataFormat::measurement && is_absent_ring_code(series, value)) return true;
+  return is_absent_ring_code(value) && !is_missing(value);
 }
 
 void AbsentFields::take(const DataFile& file, Series& series) {
   if (file.QFMT != DataFormat::measurement) return;
   int fields = 0;
   for (float& value : series.values) {
-    if (!is_absent_field(series, value)) continue;
+    if (!is_absent_ring_code(series, value)) continue;
     const int code = field_of(series, value);
     codes_.insert(code);
     value = static_cast<float>(code);
@@ -55,7 +55,7 @@ void CodeWatch::note(const DataFile& file, const Series& series, YearSpan used) 
   const std::span<const float> values = series.within(used);
   bool holds_code = false;
   for (const float value : values) {
-    if (!is_absent_ring(file, series, value)) continue;
+    if (!is_absent_ring_code(file, series, value)) continue;
     absent_rings_.codes.insert(code_in_file(file, series, value));
     holds_code = true;
   }

@@ -17,7 +17,7 @@
 namespace kez {
 
 /// Whether a value of `series`, read from `file`, is the code of an absent ring.
-bool is_absent_ring(const DataFile& file, const Series& series, float value);
+bool is_absent_ring_code(const DataFile& file, const Series& series, float value);
 
 /// Fields below -512 of Measurement files that were taken as absent rings.
 class AbsentFields {

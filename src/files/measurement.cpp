@@ -209,7 +209,7 @@ int field_of(const Series& series, float value) {
   return nint(value * static_cast<float>(series.units_per_millimetre));
 }
 
-bool is_absent_field(const Series& series, float value) {
+bool is_absent_ring_code(const Series& series, float value) {
   return series.units_per_millimetre > 0 && static_cast<float>(field_of(series, value)) < FEHL;
 }
 

@@ -40,7 +40,9 @@ std::optional<int> year_that_does_not_fit(const Series& series, YearSpan held,
 void fail_to_fit(const Series& series, int year, std::string_view format_name) {
   std::string text = ">> " + named(series) + " is not written: in year " + std::to_string(year) +
                      " a number does not fit the " + std::string(format_name) + " format";
-  if (format_name != "Compact") text += "; the Compact format holds the series";
+  // Compact holds every series that a reader delivers, so the other formats send the user there.
+  const bool compact_holds_it = format_name != "Compact";
+  if (compact_holds_it) text += "; the Compact format holds the series";
   fail(text);
 }
 

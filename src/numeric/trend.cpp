@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "numeric/correlation.hpp"
 #include "numeric/absent_ring.hpp"
+#include "numeric/correlation.hpp"
 #include "platform/numbers.hpp"
 
 namespace kez {
 namespace {
 
-bool is_absent_ring_code(float value) {
-  return value < FEHL;
-}
+/// What `trend` leaves in place of each absent-ring code that it passed over. ZEN and CRN, which
+/// let an absent ring enter their figures as a width just below 0, give it -0.006 before any fit.
+constexpr float kLeftOutOfTrend = -0.01F;
 
 struct RegressionSums {
   float count = 0;
@@ -78,7 +78,7 @@ Trend trend(std::span<float> values) {
   Trend result{trend_line(values), std::vector<float>(values.size())};
   for (int i = 0; i < length(values); ++i) {
     result.fitted[i] = result.at(static_cast<float>(i + 1));
-    if (is_absent_ring_code(values[i])) values[i] = -0.01F;
+    if (is_absent_ring_code(values[i])) values[i] = kLeftOutOfTrend;
   }
   return result;
 }

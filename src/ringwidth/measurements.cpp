@@ -10,7 +10,8 @@ namespace kez {
 namespace {
 
 constexpr int kMostSeries = 8000;
-constexpr float kAbsentRing = -0.006F;
+/// The width with which an absent ring enters ZEN's and CRN's figures, just below 0.
+constexpr float kAbsentRingWidth = -0.006F;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ std::optional<Series> RingSource::next() {
 
 void replace_absent_codes(Series& series) {
   for (float& value : series.values) {
-    if (value < FEHL) value = kAbsentRing;
+    if (is_absent_ring_code(value)) value = kAbsentRingWidth;
   }
 }
 

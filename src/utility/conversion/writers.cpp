@@ -44,7 +44,7 @@ void write_measurements(const Series& series, Precision precision, Output& file)
   const float units = precision == Precision::hundredths ? 100.0F : 1000.0F;
   Series written = series;
   for (float& value : written.values) {
-    if (value < FEHL) value /= units;
+    if (is_absent_ring_code(value)) value /= units;
   }
   trrw(written, precision, file);
 }
