@@ -31,7 +31,7 @@ void require_measured(const Series& series, const DataFile& file, YearSpan years
   }
 }
 
-void TypedGaps::use(float value, int year, int month) {
+void TypedGaps::note(float value, int year, int month) {
   if (value != kTypedGap) return;
   const int before = month < 1 ? 1 : 0;
   const int after = month > kMonths ? 1 : 0;
@@ -39,7 +39,7 @@ void TypedGaps::use(float value, int year, int month) {
   if (!first_ || at < *first_) first_ = at;
 }
 
-void TypedGaps::tell(const DataFile& file) const {
+void TypedGaps::say(const DataFile& file) const {
   if (!first_) return;
   const auto [year, month] = *first_;
   file.warn_once(formatted(

@@ -27,10 +27,10 @@ class TypedGaps {
  public:
   /// Notes the value of a month as it is used. The month is counted from January of the year, so
   /// that 0 is the December before and 13 the January after.
-  void use(float value, int year, int month);
+  void note(float value, int year, int month);
 
   /// Says " >> " with the file, month and year of the first such value used, once in a run.
-  void tell(const DataFile& file) const;
+  void say(const DataFile& file) const;
 
  private:
   std::optional<std::pair<int, int>> first_;  ///< year and month 1 to 12

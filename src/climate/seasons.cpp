@@ -136,7 +136,7 @@ int tenths_of(const MonthlyTable& table, int year, Season season, char data_type
                           .subspan(kMonths * (year - table.first_year) + season.first - 1,
                                    season.last - season.first + 1);
   if (std::ranges::any_of(months, is_missing)) return kMissingInFile;
-  for (int month = season.first; const float value : months) typed_gaps.use(value, year, month++);
+  for (int month = season.first; const float value : months) typed_gaps.note(value, year, month++);
   const float sum = std::accumulate(months.begin(), months.end(), 0.0F);
   return nint(10 * (data_type == 'T' ? sum / static_cast<float>(months.size()) : sum));
 }
@@ -176,7 +176,7 @@ void kezsea(Run& run) {
     }
     output.write("(I4,12I5)", year, tenths);
   }
-  typed_gaps.tell(input);
+  typed_gaps.say(input);
   run.console.write("(/' Seasonalized data file: ',A)", output.shown_name());
 }
 

@@ -54,7 +54,7 @@ class RowLines final : public LineSource {
 
 }  // namespace
 
-void RowCheck::row(std::span<const std::string_view> lines, int first_line, int width) {
+void RowCheck::note_row(std::span<const std::string_view> lines, int first_line, int width) {
   std::vector<int> shape;
   int first_filled = -1;
   for (int index = 0; index < length(lines); ++index) {
@@ -70,14 +70,14 @@ void RowCheck::row(std::span<const std::string_view> lines, int first_line, int 
   }
 }
 
-void RowCheck::passed_over(std::span<const std::string_view> lines, int first_line) {
+void RowCheck::note_passed_over(std::span<const std::string_view> lines, int first_line) {
   const auto data = std::ranges::find_if(lines, begins_with_number);
   if (data != lines.end() && !first_broken_) {
     first_broken_ = first_line + static_cast<int>(data - lines.begin());
   }
 }
 
-void RowCheck::tell(const DataFile& table) const {
+void RowCheck::say(const DataFile& table) const {
   if (!first_broken_) return;
   table.warn_once("Line " + std::to_string(*first_broken_) + " of " + table.shown_name() +
                   " does not give a whole row; a missing value needs a number");
@@ -109,13 +109,13 @@ std::vector<std::vector<float>> RowFormat::read_rows(DataFile& table, int width,
   for (ReadOutcome outcome = ReadOutcome::done; outcome != ReadOutcome::end; lines.next_row()) {
     outcome = read_row(lines, row);
     if (outcome != ReadOutcome::done) {
-      check.passed_over(lines.taken(), lines.first());
+      check.note_passed_over(lines.taken(), lines.first());
     } else {
       rows.push_back(row);
-      if (!format_) check.row(lines.taken(), lines.first(), width);
+      if (!format_) check.note_row(lines.taken(), lines.first(), width);
     }
   }
-  check.tell(table);
+  check.say(table);
   return rows;
 }
 

@@ -21,13 +21,13 @@ namespace kez {
 class RowCheck {
  public:
   /// A row of `width` numbers taken from these lines, the first of which is `first_line` (from 1).
-  void row(std::span<const std::string_view> lines, int first_line, int width);
+  void note_row(std::span<const std::string_view> lines, int first_line, int width);
 
   /// Lines that gave no row.
-  void passed_over(std::span<const std::string_view> lines, int first_line);
+  void note_passed_over(std::span<const std::string_view> lines, int first_line);
 
   /// Shows, once in a run, which line was the first that did not give a whole row, if one did not.
-  void tell(const DataFile& table) const;
+  void say(const DataFile& table) const;
 
  private:
   std::vector<int> first_row_;  ///< the cells on each line of the first row

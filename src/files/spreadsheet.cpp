@@ -83,10 +83,10 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
     const ReadOutcome outcome = read_list(*line, row);
     if (outcome == ReadOutcome::done) {
       table.values.insert(table.values.end(), row.begin(), row.end());
-      check.row(one_line, number, table.columns);
+      check.note_row(one_line, number, table.columns);
       continue;
     }
-    check.passed_over(one_line, number);
+    check.note_passed_over(one_line, number);
     if (outcome == ReadOutcome::end) break;
     ++table.header_lines;
     if (keeps_header(console, *line, mode)) compact.write_line(to_largo(*line));
@@ -95,7 +95,7 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
   asomar(console, file);
   console.write("(I6,' Rows',I4,' Columns',I8,' Data',I4,' Header lines',I5,' Data lines')",
                 table.rows(), table.columns, length(table.values), table.header_lines, lines);
-  check.tell(file);
+  check.say(file);
   if (unread > 0) {
     file.warn("A short or empty line ends the table; rows after it left out: " +
               std::to_string(unread));

@@ -15,7 +15,7 @@ constexpr float kAbsentRingWidth = -0.006F;
 
 }  // namespace
 
-void NegativeWidths::add(const Series& series) {
+void NegativeWidths::note(const Series& series) {
   const auto rings =
       std::ranges::count_if(series.values, [](float value) { return FEHL <= value && value < 0; });
   if (rings == 0) return;
@@ -46,7 +46,7 @@ std::optional<Series> RingSource::next() {
   if (!series) return series;
   ++taken_;
   doubts_.absent.take(file_, *series);
-  doubts_.negative.add(*series);
+  doubts_.negative.note(*series);
   return series;
 }
 

@@ -16,7 +16,7 @@ namespace kez {
 class NegativeWidths {
  public:
   /// Counts those of one series.
-  void add(const Series& series);
+  void note(const Series& series);
 
   /// Says how many there were and which series held the first, once in the run; nothing when
   /// there was none.

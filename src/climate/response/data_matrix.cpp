@@ -47,11 +47,11 @@ void indat(DataMatrix& data, const ClimateType& type, const Window& window) {
     add_variable(data, label, [&](int year) {
       const float value = measured(monthly->table, type.file->shown_name(),
                                    month < 1 ? year - 1 : year, calendar_month(month));
-      typed_gaps.use(value, year, month);
+      typed_gaps.note(value, year, month);
       return to_four_decimals(value);
     });
   }
-  typed_gaps.tell(*type.file);
+  typed_gaps.say(*type.file);
 }
 
 /// What `item_of` gives for the first five years and the last five, as far as there are so many.
