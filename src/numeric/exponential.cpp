@@ -39,8 +39,8 @@ class Regression {
 
   double total() const { return total_; }
 
-  /// Fills the decays and returns the trials; nothing when an exponent is beyond the range of the
-  /// arithmetic.
+  /// Fills the decays, as `fill_decay` does, and returns the trials; nothing when an exponent is
+  /// beyond the range of the arithmetic.
   template <std::size_t kSides>
   std::optional<std::array<Trial, kSides>> fit(
       const std::array<float, kSides>& exponents,
@@ -49,7 +49,6 @@ class Regression {
     for (std::size_t side = 0; side < kSides; ++side) {
       const float exponent = trials[side].exponent = exponents[side];
       if (!(static_cast<float>(values_.size()) * std::abs(exponent) <= kLargestArgument)) return {};
-      fill_decay(exponent, decays[side]);
     }
     if (!solve(decays, trials)) return {};
     measure(decays, trials);
@@ -63,9 +62,11 @@ class Regression {
     std::array<double, kSides> sx{};
     std::array<double, kSides> sxx{};
     std::array<double, kSides> sxy{};
+    // The decays are filled as they are summed, so that the sums wait less for one another.
     for (std::size_t i = 0; i < values_.size(); ++i) {
+      const auto t = static_cast<float>(i + 1);
       for (std::size_t side = 0; side < kSides; ++side) {
-        const float x = decays[side][i];
+        const float x = decays[side][i] = std::exp(-trials[side].exponent * t);
         sx[side] += wide(x);
         sxx[side] += wide(x * x);
         sxy[side] += wide(x * values_[i]);

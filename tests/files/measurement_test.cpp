@@ -63,6 +63,32 @@ TEST(Measurement, ReadsBackWhatItWritesAcrossDecadesAndYearZero) {
   }
 }
 
+TEST(Measurement, ReadsEveryFieldAsItsFormatDoes) {
+  // Blanks are ignored wherever they stand, a sign or a point may be typed, and a line that ends
+  // early reads as if blanks followed: the widths are the fields in hundredths.
+  const struct {
+    std::string line;
+    std::vector<float> widths;
+  } cases[] = {
+      {"A       1950   123  -045    -0     0   999", {1.23F, -0.45F, 0, 0}},
+      {"A       1950  1 23   +45  1.5  12    999", {1.23F, 0.45F, 1.5F, 0.12F}},
+      {"A       1950   123    4", {1.23F, 0.04F, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"A       -950   123   999", {1.23F}},
+      {"ABCDEFG-1010   123   999", {1.23F}},
+  };
+  for (const auto& [line, widths] : cases) {
+    SCOPED_TRACE(line);
+    Lines lines = {line};
+    if (widths.size() == 10) lines.emplace_back("A       1960   999");
+    const Reading reading = reading_of(lines);
+    ASSERT_THAT(reading.series, SizeIs(1));
+    EXPECT_THAT(reading.series[0].values, Pointwise(FloatEq(), widths));
+  }
+  const Series early = reading_of({"ABCDEFG-1010   123   999"}).series.at(0);
+  EXPECT_EQ(early.first_year, -1010);
+  EXPECT_EQ(early.title, "ABCDEFG");
+}
+
 TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
   EXPECT_THAT(reading_of({"A       1958   999   999", "A       1960   500   999 -9999"}).series,
               ElementsAre(IsSeries("A", 1958, {0.999F, 0.999F, 0.5F, 0.999F})));
