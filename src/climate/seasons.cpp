@@ -8,6 +8,7 @@
 #include "climate/missing_months.hpp"
 #include "climate/programs.hpp"
 #include "climate/station_record.hpp"
+#include "files/file_slots.hpp"
 #include "files/monthly.hpp"
 #include "shell/prompts.hpp"
 
@@ -158,6 +159,7 @@ void kezsea(Run& run) {
 
   // The input is still open, so the seasons cannot replace the months that they come from.
   DataFile& output = run.files.arch(2, NewFile{"SEASONALIZED DATA"});
+  const DeletedOnStop unless_complete(output);
   output.write_line(Text<80>(table.title));
   const char data_type = ask_letter(run.console, "T: Temp, P: Precip, F: Flow data?");
   const std::vector<Season> seasons = choose_seasons(run);

@@ -55,6 +55,11 @@ TEST_F(Sea, OffersToDeleteAFileWithAVeryLargeValue) {
   EXPECT_THAT(run({"sea", "flow", "", "out", "f", "", "1", "2", "", "y"}),
               HasSubstr(" >> Very large value:       32001, file will not be readable"));
   EXPECT_THAT(files(), ElementsAre("flow", "months"));
+
+  // The file is not left half written when the answers end at that question.
+  const Transcript stopped = attempt({"sea", "flow", "", "out", "f", "", "1", "2", ""});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_THAT(files(), ElementsAre("flow", "months"));
 }
 
 }  // namespace
