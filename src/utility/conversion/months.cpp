@@ -107,8 +107,10 @@ void join_months(Console& console, DataFile& input, Output& file) {
   if (first_too_wide) fail_to_fit(months[first_too_wide->second], first_too_wide->first, "monthly");
 
   for (int year = common.first; year <= common.last; ++year) {
-    std::vector<int> line;
-    for (const std::vector<int>& column : hundredths) line.push_back(column[year - common.first]);
+    std::vector<int> line(hundredths.size());
+    std::ranges::transform(hundredths, line.begin(), [&](const std::vector<int>& column) {
+      return column[year - common.first];
+    });
     write_monthly_line(year, line, file);
   }
 }
