@@ -62,8 +62,9 @@ struct MeasurementLine : DecadeLabel {
 /// are: its integer. Nothing for any other, which the format reads.
 std::optional<int> plain_field(std::string_view field) {
   constexpr int kMostDigits = 7;  // exact in single precision
-  std::size_t at = field.find_first_not_of(' ');
-  if (at == std::string_view::npos) return 0;
+  std::size_t at = 0;
+  while (at < field.size() && field[at] == ' ') ++at;
+  if (at == field.size()) return 0;
   const bool negative = field[at] == '-';
   if (negative) ++at;
   if (at == field.size() || field.size() - at > kMostDigits) return std::nullopt;
@@ -243,7 +244,8 @@ int field_of(const Series& series, float value) {
 }
 
 bool is_absent_ring_code(const Series& series, float value) {
-  return series.units_per_millimetre > 0 && static_cast<float>(field_of(series, value)) < FEHL;
+  return value < 0 && series.units_per_millimetre > 0 &&
+         static_cast<float>(field_of(series, value)) < FEHL;
 }
 
 }  // namespace kez
