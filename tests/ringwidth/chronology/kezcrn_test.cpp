@@ -120,7 +120,9 @@ TEST_F(Crn, RescalesToMeanOneOverTheYearsThatSeriesCover) {
       float covered_sum = 0;
       int covered = 0;
       for (int i = 0; i < version.years(); ++i) {
-        if (version.counts[i] == 0) EXPECT_EQ(version.values[i], 0);
+        if (version.counts[i] == 0) {
+          EXPECT_EQ(version.values[i], 0);
+        }
         covered_sum += version.values[i];
         covered += version.counts[i] > 0 ? 1 : 0;
       }
