@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 FUZZ_RUNS ?= 1000
 FUZZ_SEED ?= 1
-DATA ?= ../shared/data
+DATA ?=
 WERROR ?= $(if $(CI),ON,OFF)
 
 BUILD_PACKAGES := g++ cmake ninja-build
@@ -68,7 +68,7 @@ bench:
 	@tools/require $(BUILD_PACKAGES) libbenchmark-dev gzip
 	$(CONFIGURE) -B build
 	$(BUILD) build -j $(JOBS) --target kez_bench
-	KEZ_DATA=$(abspath $(DATA)) build/bench/kez_bench
+	KEZ_DATA=$(if $(DATA),$(abspath $(DATA))) build/bench/kez_bench
 
 install: all
 	$(BUILD) build -j $(JOBS) --target kez_installed

@@ -24,7 +24,7 @@ BENCHMARK(zen)->Arg(82)->Arg(821)->UseManualTime()->Unit(benchmark::kMillisecond
 /// A real site from the folder of data files in $KEZ_DATA; empty when there is none.
 std::string real_site(const char* name) {
   const char* folder = std::getenv("KEZ_DATA");
-  if (folder == nullptr) return {};
+  if (folder == nullptr || *folder == '\0') return {};
   std::ifstream file(std::filesystem::path(folder) / name);
   std::ostringstream text;
   text << file.rdbuf();
