@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/decade_lines.hpp"
+#include "platform/number_fields.hpp"
 
 namespace kez {
 namespace {
@@ -58,48 +59,31 @@ struct MeasurementLine : DecadeLabel {
   }
 };
 
-/// A field that is blank, or some blanks and digits with a minus sign before them, as nearly all
-/// are: its integer. Nothing for any other, which the format reads.
-std::optional<int> plain_field(std::string_view field) {
-  constexpr int kMostDigits = 7;  // exact in single precision
-  std::size_t at = 0;
-  while (at < field.size() && field[at] == ' ') ++at;
-  if (at == field.size()) return 0;
-  const bool negative = field[at] == '-';
-  if (negative) ++at;
-  if (at == field.size() || field.size() - at > kMostDigits) return std::nullopt;
-  int value = 0;
-  for (; at < field.size(); ++at) {
-    if (field[at] < '0' || field[at] > '9') return std::nullopt;
-    value = 10 * value + (field[at] - '0');
-  }
-  return negative ? -value : value;
-}
-
 /// The line read by its format, `(A,T9,I4,10F6.2)` or with a year of five columns
-/// `(A7,T8,I5,10F6.2)`. Plain fields are taken without it, to the same values in less time: the
-/// format ignores blanks, and a field cut short by the end of the line reads as if blanks followed.
+/// `(A7,T8,I5,10F6.2)`. A line without a comma, whose fields stand in their columns, has its fields
+/// converted directly, as the format converts them, in less time.
 std::optional<MeasurementLine> parse_line(std::string_view text) {
   MeasurementLine line;
   line.text = text;
   const bool has_long_year = column(text, kSignColumn) == '-';
-  const int year_column = has_long_year ? kSignColumn : kSignColumn + 1;
-  std::optional<int> year = plain_field(columns(text, year_column, kFirstValueColumn - 1));
-  for (int field = 0; year && field < kDecade; ++field) {
-    const int first = kFirstValueColumn + kValueWidth * field;
-    const auto value = plain_field(columns(text, first, first + kValueWidth - 1));
-    if (!value) year.reset();
-    if (value) line.values[field] = *value == 0 ? 0.0F : static_cast<float>(*value) / 100;
-  }
-  if (year) {
-    line.identifier = columns(text, 1, year_column - 1);
-    line.year = *year;
+  if (text.find(',') != std::string_view::npos) {
+    const ReadOutcome outcome =
+        has_long_year ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
+                      : read(text, "(A,T9,I4,10F6.2)", line.identifier, line.year, line.values);
+    if (outcome != ReadOutcome::done) return std::nullopt;
     return line;
   }
-  const ReadOutcome outcome =
-      has_long_year ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
-                    : read(text, "(A,T9,I4,10F6.2)", line.identifier, line.year, line.values);
-  if (outcome != ReadOutcome::done) return std::nullopt;
+  const int year_column = has_long_year ? kSignColumn : kSignColumn + 1;
+  const auto year = read_integer(columns(text, year_column, kFirstValueColumn - 1));
+  if (!year) return std::nullopt;
+  line.identifier = columns(text, 1, year_column - 1);
+  line.year = *year;
+  for (int field = 0; field < kDecade; ++field) {
+    const int first = kFirstValueColumn + kValueWidth * field;
+    const auto value = read_fixed(columns(text, first, first + kValueWidth - 1), 2);
+    if (!value) return std::nullopt;
+    line.values[field] = *value;
+  }
   return line;
 }
 
