@@ -16,8 +16,6 @@ namespace {
 constexpr int kEndOfHundredths = 999;
 constexpr int kEndOfThousandths = -9999;
 constexpr float kHundredthsToThousandths = 0.1F;
-constexpr int kHundredthsPerMillimetre = 100;
-constexpr int kThousandthsPerMillimetre = 1000;
 
 /// Where the sign of a year of five columns stands.
 constexpr int kSignColumn = 8;
@@ -31,8 +29,7 @@ std::vector<int> integers_of(std::span<const float> values, Precision precision)
   std::vector<int> integers;
   integers.reserve(values.size() + 1);
   for (const float value : values) {
-    int integer = nint(value * static_cast<float>(hundredths ? kHundredthsPerMillimetre
-                                                             : kThousandthsPerMillimetre));
+    int integer = nint(value * static_cast<float>(units_in_millimetre(precision)));
     if (integer == kEndOfHundredths) ++integer;
     if (integer == kEndOfThousandths) --integer;
     integers.push_back(integer);
@@ -191,11 +188,11 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
   std::vector<float>& values = reader.series.values;
   const auto as_thousandths = [&] {
     for (float& measured : values) measured *= kHundredthsToThousandths;
-    reader.series.units_per_millimetre = kThousandthsPerMillimetre;
+    reader.series.units_per_millimetre = units_in_millimetre(Precision::thousandths);
     return std::move(reader.series);
   };
   const auto as_hundredths = [&] {
-    reader.series.units_per_millimetre = kHundredthsPerMillimetre;
+    reader.series.units_per_millimetre = units_in_millimetre(Precision::hundredths);
     return std::move(reader.series);
   };
   bool in_thousandths = false;
@@ -229,7 +226,7 @@ int field_of(const Series& series, float value) {
 
 bool is_absent_ring_code(const Series& series, float value) {
   return value < 0 && series.units_per_millimetre > 0 &&
-         static_cast<float>(field_of(series, value)) < FEHL;
+         is_absent_ring_code(static_cast<float>(field_of(series, value)));
 }
 
 }  // namespace kez

@@ -12,6 +12,11 @@ namespace kez {
 
 enum class Precision { hundredths, thousandths };
 
+/// The units of a Measurement field in a millimetre: 100 or 1000.
+constexpr int units_in_millimetre(Precision precision) {
+  return precision == Precision::hundredths ? 100 : 1000;
+}
+
 /// The years that Measurement lines hold; the end marker takes the year after the last.
 inline constexpr YearSpan kMeasurementYears = {-9999, 9998};
 

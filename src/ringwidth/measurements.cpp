@@ -16,8 +16,8 @@ constexpr float kAbsentRingWidth = -0.006F;
 }  // namespace
 
 void NegativeWidths::note(const Series& series) {
-  const auto rings =
-      std::ranges::count_if(series.values, [](float value) { return FEHL <= value && value < 0; });
+  const auto rings = std::ranges::count_if(
+      series.values, [](float value) { return value < 0 && !is_absent_ring_code(value); });
   if (rings == 0) return;
   if (series_ == 0) first_ = named(series);
   rings_ += static_cast<int>(rings);

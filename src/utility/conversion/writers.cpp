@@ -41,7 +41,7 @@ Series sample_depth(const Series& series) {
 /// Writes Measurement lines, with each absent-ring code as a field of that number, -999 most often,
 /// so that the reader takes it for the code again.
 void write_measurements(const Series& series, Precision precision, Output& file) {
-  const float units = precision == Precision::hundredths ? 100.0F : 1000.0F;
+  const auto units = static_cast<float>(units_in_millimetre(precision));
   Series written = series;
   for (float& value : written.values) {
     if (is_absent_ring_code(value)) value /= units;
