@@ -76,16 +76,6 @@ void coltab(std::span<const Row> rows, DataFile& file) {
   console.write("(I8,' rows',I8,' columns')", length(rows), length(rows.front()));
 }
 
-/// A table without rows leaves no new file.
-std::vector<Row> read_rows(const RowFormat& format, DataFile& input, int width, int first_year,
-                           DataFile& output) {
-  const DeletedOnStop unless_complete(output);
-  std::vector<Row> rows = format.read_rows(input, width);
-  input.console().write("(' Spans',2I6,I9,' data')", YearSpan::starting(first_year, length(rows)));
-  if (rows.empty()) fail(">> No row of the table could be read");
-  return rows;
-}
-
 Series ask_series(Console& console, std::span<const Row> rows, int number, int first_year) {
   Series series = {geta(console, formatted("('$Column',I3,' identify')", number), 40), first_year};
   for (const Row& row : rows) series.values.push_back(row[number - 1]);
@@ -102,9 +92,12 @@ void kezyur(Run& run) {
   const int first_year = ask_first_year(console);
   const int width = ask_column_count(console);
   DataFile& output = run.files.arch(2, NewFile{"NEW (reformatted)"});
+  const DeletedOnStop unless_complete(output);
   const char QFORM = ask_letter(console, "FORMAT for new file:  <Compact>/Tab/Measurement");
 
-  const std::vector<Row> rows = read_rows(format, input, width, first_year, output);
+  const std::vector<Row> rows = format.read_rows(input, width);
+  console.write("(' Spans',2I6,I9,' data')", YearSpan::starting(first_year, length(rows)));
+  if (rows.empty()) fail(">> No row of the table could be read");
   if (QFORM == 'T') {
     coltab(rows, output);
     return;

@@ -54,5 +54,24 @@ TEST_F(Yur, ATableWithoutRowsIsAFailure) {
   EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
+// A stop, or '/', after the new file is opened leaves nothing of it, also when a series has been
+// written to it.
+TEST_F(Yur, AStopAfterTheFileIsOpenedLeavesNoFile) {
+  write_file("table", text_of({"1.5  10000", "2.5  3.5"}));
+  const std::vector<std::pair<Lines, int>> cases = {
+      {{}, 1},                    // the input ends at the format of the new file
+      {{"m"}, 1},                 // ... at the first title
+      {{"m", "Oak"}, 1},          // ... at the second
+      {{"m", "Oak", "/"}, 0},     // '/' there
+      {{"m", "Oak", "Pine"}, 1},  // 10000 mm does not fit the Measurement format
+  };
+  for (const auto& [answers, status] : cases) {
+    Lines dialogue = {"yur", "table", "", "1901", "2", "new"};
+    dialogue.insert(dialogue.end(), answers.begin(), answers.end());
+    EXPECT_EQ(attempt(dialogue).status, status) << answers.size() << " answers";
+    EXPECT_THAT(files(), testing::Not(testing::Contains("new"))) << answers.size() << " answers";
+  }
+}
+
 }  // namespace
 }  // namespace kez::test
