@@ -195,6 +195,7 @@ TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
                 HasSubstr(">> Series B is not written: in year " + std::to_string(year) +
                           " a number does not fit the " + format +
                           " format; the Compact format holds the series"));
+    EXPECT_THAT(transcript.screen, Not(HasSubstr(">> Note:")));  // of V's decimals, for B
     const auto series = series_in(read_file("new"), DataFormat{target});
     ASSERT_EQ(series.size(), 1U);
     EXPECT_EQ(series[0].values.size(), 24U);
