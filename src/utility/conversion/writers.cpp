@@ -17,15 +17,15 @@
 namespace kez::conversion {
 namespace {
 
-/// The magnitude of a value, in which a minus sign counts as one more digit.
-float signed_magnitude(float value) {
+/// The size of a value with its minus sign taken for one more digit: 5 for 5, 50 for -5.
+float with_sign_as_digit(float value) {
   return value < 0 ? -10 * value : value;
 }
 
-/// The largest magnitude.
+/// The largest size of the values, their signs taken for digits.
 float widest(std::span<const float> values) {
   float magnitude = 0;
-  for (const float value : values) magnitude = std::max(magnitude, signed_magnitude(value));
+  for (const float value : values) magnitude = std::max(magnitude, with_sign_as_digit(value));
   return magnitude;
 }
 
