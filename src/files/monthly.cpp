@@ -11,9 +11,6 @@
 namespace kez {
 namespace {
 
-constexpr int kEarliestYear = 1000;
-constexpr int kValueWidth = 5;
-
 /// The layouts, by the width of the year.
 enum class Layout { standard = 4, varnholt = 5 };
 
@@ -28,7 +25,7 @@ struct YearLine {
 std::optional<YearLine> parse_line(std::string_view text) {
   YearLine line;
   if (read(text, "(I4)", line.year) != ReadOutcome::done) return std::nullopt;
-  if (line.year < kEarliestYear) line.layout = Layout::varnholt;
+  if (line.year < kMonthlyYears.first) line.layout = Layout::varnholt;
   const ReadOutcome outcome = line.layout == Layout::standard
                                   ? read(text, "(I4,12F5.1)", line.year, line.values)
                                   : read(text, "(I5,12F5.1)", line.year, line.values);
@@ -36,11 +33,11 @@ std::optional<YearLine> parse_line(std::string_view text) {
 
   int first = static_cast<int>(line.layout) + 1;
   for (float& value : line.values) {
-    if (is_blank(columns(text, first, first + kValueWidth - 1))) {
+    if (is_blank(columns(text, first, first + kMonthlyWidth - 1))) {
       value = YMIS;
       ++line.blank_fields;
     }
-    first += kValueWidth;
+    first += kMonthlyWidth;
   }
   return line;
 }
@@ -117,7 +114,8 @@ class TableBuilder {
   }
 
   bool take_year(const YearLine& line) {
-    if (line.year < kEarliestYear) {
+    if (line.year < kMonthlyYears.first) {
+      static_assert(kMonthlyYears.first == 1000, "the message names the first year");
       console_.write("(' >>> Sbr CLDMR: Table ends at a year before 1000:',I6)", line.year);
       return false;
     }
@@ -157,8 +155,6 @@ class TableBuilder {
   Layout layout_ = Layout::standard;
   int missing_ = 0;
 };
-
-constexpr Format kYearLine = "(I4,12I5)";
 
 std::vector<int> tenths_of(std::span<const float> values) {
   std::vector<int> tenths;
@@ -202,7 +198,7 @@ bool write_monthly_line_if_fits(int year, std::span<const float> values, Output&
 }
 
 bool write_monthly_line_if_fits(int year, std::span<const int> values, Output& file) {
-  return file.write_if_fits(kYearLine, year, values);
+  return kMonthlyYears.contains(year) && file.write_if_fits(kMonthlyLine, year, values);
 }
 
 }  // namespace kez

@@ -32,12 +32,16 @@ std::optional<MonthlyData> cldmr(DataFile& file, Output* report = nullptr);
 /// Whether `cldmr` would take the line for the line of a year.
 bool is_monthly_line(std::string_view line);
 
-/// The years that the line of a year can hold, and the columns of each of its values.
-inline constexpr YearSpan kMonthlyYears = {-999, 9999};
+/// The years that `cldmr` takes and the line of a year holds, and the columns of each value.
+inline constexpr YearSpan kMonthlyYears = {1000, 9999};
 inline constexpr int kMonthlyWidth = 5;
 
+/// The line of a year, with values in whatever unit, for a writer that has found that its years
+/// and values fit.
+inline constexpr Format kMonthlyLine = "(I4,12I5)";
+
 /// Writes the line of one year: up to twelve values in tenths, a missing one as -9999. Stops the
-/// run, naming the year, and the record if one is given, when a number does not fit its field.
+/// run, naming the year, and the record if one is given, when the year or a value does not fit.
 void write_monthly_line(int year, std::span<const float> values, Output& file,
                         std::string_view record = {});
 
@@ -45,7 +49,7 @@ void write_monthly_line(int year, std::span<const float> values, Output& file,
 void write_monthly_line(int year, std::span<const int> values, Output& file,
                         std::string_view record = {});
 
-/// The same, without stopping: false, and nothing written, when a number does not fit its field.
+/// The same, without stopping: false, and nothing written, when the year or a value does not fit.
 [[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const float> values,
                                               Output& file);
 [[nodiscard]] bool write_monthly_line_if_fits(int year, std::span<const int> values, Output& file);

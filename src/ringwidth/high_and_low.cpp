@@ -5,6 +5,7 @@
 #include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
 
 namespace kez {
@@ -21,7 +22,9 @@ void kezdhl(Run& run) {
   const DeletedOnStop unless_complete(split);
   split.write("('Departures positive, negative  ',A)", run.header.QSTAMP);
   CodeWatch codes;
-  for (int number = 1; const auto series = datol(data); ++number) {
+  int number = 0;
+  while (const auto series = datol(data)) {
+    ++number;
     codes.note(data, *series);
     run.console.write("(I6,1X,A,3I6)", number, Text<12>(series->title), series->span());
     const float mean = mean_of(series->values);
@@ -34,6 +37,7 @@ void kezdhl(Run& run) {
     datw(high, split);
     datw(low, split);
   }
+  if (number == 0) fail(">> The file has no series");
   codes.say(data);
 }
 

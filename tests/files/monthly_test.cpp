@@ -98,6 +98,8 @@ TEST(Monthly, WritesTenthsOrStopsNamingTheYear) {
   TextFile file;
   write_monthly_line(1950, std::vector{12.25F, YMIS, -0.25F}, file);
   EXPECT_THAT([&] { write_monthly_line(1951, std::vector{10000.0F}, file); }, StopsWith("1951"));
+  // The reader takes no year before 1000.
+  EXPECT_THAT([&] { write_monthly_line(999, std::vector{1.0F}, file); }, StopsWith("999"));
   EXPECT_THAT(lines_of(file), ElementsAre("1950  123-9999   -3"));
 }
 

@@ -33,5 +33,13 @@ TEST_F(Dhl, SplitsAtAMeanThatAFieldOfMinus999EntersAndSaysSo) {
             1);
 }
 
+TEST_F(Dhl, StopsOnAFileWithoutSeries) {
+  write_file("in", "A title and no series\n");
+  const Transcript transcript = attempt({"dhl", "in", "C", "new"});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_EQ(transcript.errors, ">> The file has no series\n");
+  EXPECT_THAT(files(), ElementsAre("in"));
+}
+
 }  // namespace
 }  // namespace kez::test

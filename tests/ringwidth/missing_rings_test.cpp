@@ -22,5 +22,13 @@ TEST_F(Mis, WritesNothingWhenTwoInARowAreMissing) {
   EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
 }
 
+TEST_F(Mis, StopsOnAFileWithoutSeries) {
+  write_file("in", "A title and no series\n");
+  const Transcript transcript = attempt({"mis", "in", "C", "new", ""});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_EQ(transcript.errors, ">> The file has no series\n");
+  EXPECT_THAT(files(), testing::ElementsAre("in"));
+}
+
 }  // namespace
 }  // namespace kez::test

@@ -23,12 +23,16 @@ Text<3> ask_version(Console& console) {
   return geta<3>(console, "Use version STD, RES, ARS, or <CR> first in file");
 }
 
-/// Asks for another version for as long as the file has none of this one.
+/// Asks for another version for as long as the file has none of this one. Stops the run when the
+/// file has no series at all.
 Series find_chronology(Console& console, DataFile& file, Text<3>& version) {
   while (true) {
+    bool has_series = false;
     while (auto series = datol(file)) {
       if (is_blank(version) || version == columns(series->title, 4, 6)) return std::move(*series);
+      has_series = true;
     }
+    if (!has_series) fail(">> The file has no series");
     bell(console);
     console.write("(/' Version ',A,' of chronology not found')", version);
     version = ask_version(console);

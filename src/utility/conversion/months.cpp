@@ -111,7 +111,7 @@ void join_months(Console& console, DataFile& input, Output& file) {
     std::ranges::transform(hundredths, line.begin(), [&](const std::vector<int>& column) {
       return column[year - common.first];
     });
-    write_monthly_line(year, line, file);
+    file.write(kMonthlyLine, year, line);
   }
 }
 

@@ -17,15 +17,15 @@
 namespace kez::conversion {
 namespace {
 
-/// The magnitude of a value, in which a minus sign counts as one more digit.
-float signed_magnitude(float value) {
+/// The size of a value with its minus sign taken for one more digit: 5 for 5, 50 for -5.
+float with_sign_as_digit(float value) {
   return value < 0 ? -10 * value : value;
 }
 
-/// The largest magnitude.
+/// The largest size of the values, their signs taken for digits.
 float widest(std::span<const float> values) {
   float magnitude = 0;
-  for (const float value : values) magnitude = std::max(magnitude, signed_magnitude(value));
+  for (const float value : values) magnitude = std::max(magnitude, with_sign_as_digit(value));
   return magnitude;
 }
 
@@ -159,20 +159,10 @@ bool reads_as_data(Target target, std::string_view line) {
 
 void datwv(Console& console, const Series& series, int decimals, Output& file) {
   if (series.values.empty()) return;
-  // A value fits a field of F10 when its integer part, with its sign, fits nine columns.
-  std::vector<int> integers(series.values.size());
-  std::ranges::transform(series.values, integers.begin(), [](float value) { return nint(value); });
-  if (const auto year = year_that_does_not_fit(series, kPossibleYears, integers, 9)) {
-    fail_to_fit(series, *year, "two-column");
-  }
   const std::string_view title = to_largo(columns(series.title, 1, 20));
   const float magnitude = widest(series.values);
   const int room =
       magnitude == 0 ? decimals : std::max(8 - integer_part(std::log(magnitude) * 0.4342945F), 0);
-  if (decimals > room) {
-    console.write("(1X,A,' >> Note:',I2,' decimals kept to acommodate largest value',F12.2)", title,
-                  room, magnitude);
-  }
 
   const BuiltFormat line(formatted("('(F10.',I1,',I6,1X,A)')", std::min(decimals, room)));
   HeldLines lines;  // so that nothing of the series is written unless every line fits
@@ -183,6 +173,12 @@ void datwv(Console& console, const Series& series, int decimals, Output& file) {
     if (!lines.write_if_fits(line, series.at(year), year)) fail_to_fit(series, year, "two-column");
   }
   lines.write("('=<FIN>=')");
+
+  // The note is for a series that is written.
+  if (decimals > room) {
+    console.write("(1X,A,' >> Note:',I2,' decimals kept to acommodate largest value',F12.2)", title,
+                  room, magnitude);
+  }
   lines.write_to(file);
 }
 

@@ -169,6 +169,14 @@ TEST_F(Res, AsksAgainAndMovesTheYearsToFitTheData) {
   EXPECT_THAT(files(), ElementsAre("heat", "rain", "south", "trees", "zzzres.out"));
 }
 
+TEST_F(Res, StopsAtAChronologyFileWithoutSeries) {
+  write_file("none", "A title and no series\n");
+  const Transcript transcript = attempt({"res", "", "Waves", "none", "C", "std"});
+  EXPECT_EQ(transcript.status, 1);
+  EXPECT_EQ(transcript.errors, ">> The file has no series\n");
+  EXPECT_EQ(occurrences(transcript.screen, "Use version"), 1);
+}
+
 TEST_F(Res, LeavesOutWhatTheDataCannotTell) {
   run(answers("a", "heat", {"1761", "2016", "0", "2", "2", "", "100", "", "N", "N"}));
   EXPECT_THAT(read_file("ares.out"), HasSubstr("  2 principal components retained"));

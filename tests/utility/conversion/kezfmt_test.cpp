@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "files/format_detection.hpp"
+#include "files/series_lines.hpp"
 #include "support/compact_text.hpp"
 #include "support/dialogue.hpp"
 #include "support/read_back.hpp"
@@ -194,6 +195,7 @@ TEST_F(Fmt, ASeriesThatDoesNotFitIsLeftOutWhole) {
                 HasSubstr(">> Series B is not written: in year " + std::to_string(year) +
                           " a number does not fit the " + format +
                           " format; the Compact format holds the series"));
+    EXPECT_THAT(transcript.screen, Not(HasSubstr(">> Note:")));  // of V's decimals, for B
     const auto series = series_in(read_file("new"), DataFormat{target});
     ASSERT_EQ(series.size(), 1U);
     EXPECT_EQ(series[0].values.size(), 24U);
@@ -210,6 +212,42 @@ TEST_F(Fmt, AMonthlyTableThatDoesNotFitIsNotWrittenAtAll) {
               HasSubstr(">> Series FEB is not written: in year 1902 a number does not fit the "
                         "monthly format; the Compact format holds the series"));
   EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
+}
+
+TEST_F(Fmt, MonthlyTablesHoldOnlyTheYearsThatTheReaderTakes) {
+  // The monthly reader takes the years 1000 to 9999, in four columns.
+  const struct {
+    char target;
+    std::vector<Series> series;
+    int year;  // the first that is refused, or 0
+  } cases[] = {
+      {'W', {{"JAN", 998, {1, 2, 3, 4}}, {"FEB", 997, {1, 2, 3, 4, 5}}}, 998},
+      {'T', {{"LONG", 998, std::vector(48, 2.5F)}}, 998},
+      {'T', {{"LONG", 9999, std::vector(24, 2.5F)}}, 10000},
+      {'W', {{"JAN", 1000, {1, 2}}, {"FEB", 999, {1, 2, 3}}}, 0},
+      {'T', {{"LONG", 1000, std::vector(24, 2.5F)}}, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.target << ' ' << each.series[0].first_year);
+    const Transcript transcript =
+        try_to_convert(compact_text(each.series), 'C', {{each.target}, "", "", ""});
+    if (each.year == 0) {
+      ASSERT_EQ(transcript.status, 0) << transcript.errors;
+      const auto table = series_in(read_file("new"), DataFormat::monthly);
+      ASSERT_EQ(table.size(), 1U);
+      EXPECT_EQ(table[0].first_year, 1000);
+      continue;
+    }
+    EXPECT_EQ(transcript.status, 1);
+    EXPECT_THAT(transcript.errors,
+                HasSubstr(">> " + named(each.series[0]) + " is not written: in year " +
+                          std::to_string(each.year) +
+                          " a number does not fit the monthly format; the Compact format holds "
+                          "the series"));
+    if (each.target == 'W') {
+      EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
+    }
+  }
 }
 
 TEST_F(Fmt, CutsAndTestsBeforeItShiftsAndScales) {
