@@ -92,7 +92,7 @@ TEST_F(Met, WritesAsterisksForRegionalMeansOfFlowButNotForItsEstimates) {
   EXPECT_EQ(occurrences(read_file("zzzmet.out"), warning), 1);
   EXPECT_THAT(lines_from(read_file("zzzmet.dep"), "Means:", 1),
               ElementsAre("Means: " + std::string(72, '*')));
-  EXPECT_THAT(lines_from(read_file("uq"), "2003", 1), ElementsAre(year_line(2003, 12000, 12000)));
+  EXPECT_THAT(lines_from(read_file("uq"), "\n2003", 1), ElementsAre(year_line(2003, 12000, 12000)));
 
   const Transcript conversion = attempt({"met", "", "3", "c", "", "zzzmet.dep", "averages"});
   EXPECT_EQ(conversion.status, 1);
