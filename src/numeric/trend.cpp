@@ -89,7 +89,7 @@ StraightLine trend2(std::span<const float> x, std::span<const float> y) {
   return sums.line();
 }
 
-Regression regression(Console& console, std::span<const float> x, std::span<const float> y) {
+SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y) {
   const int pairs = length(x);
   if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), {}};
   const CentredSums sums = centred_sums(x, y);

@@ -32,13 +32,13 @@ Trend trend(std::span<float> values);
 StraightLine trend2(std::span<const float> x, std::span<const float> y);
 
 /// A correlation, and the line of y on x.
-struct Regression {
+struct SimpleRegression {
   float correlation = 0;
   StraightLine line;  ///< 0 where the correlation fails
 };
 
 /// As `correl` and `trend2` would give them without rounding: the sums are taken about the means in
 /// double precision, so that x may be calendar years. Fails as `correl` does, with its messages.
-Regression regression(Console& console, std::span<const float> x, std::span<const float> y);
+SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

@@ -31,13 +31,14 @@ TEST(Trend, IsLevelWherePointsFixNoSlope) {
 // mean of y, 2.5, less 0.8 times the mean of x, 2002.5.
 TEST(Trend, RegressionIsSummedAboutTheMeansAndFailsAsCorrelDoes) {
   ScriptedConsole console;
-  const Regression fit = regression(console, Values{2001, 2002, 2003, 2004}, Values{1, 3, 2, 4});
+  const SimpleRegression fit =
+      regression(console, Values{2001, 2002, 2003, 2004}, Values{1, 3, 2, 4});
   EXPECT_THAT((Values{fit.correlation, fit.line.slope, fit.line.intercept}),
               Near({0.8F, 0.8F, -1599.5F}));
   for (const auto& [x, y, r] : {std::tuple{Values{1}, Values{1}, -9.0F},
                                 {Values{1, 2, 3}, Values{2, 2, 2}, 0.0F},
                                 {Values{5, 5}, Values{1, 2}, 0.0F}}) {
-    const Regression failed = regression(console, x, y);
+    const SimpleRegression failed = regression(console, x, y);
     EXPECT_EQ(failed.correlation, r);
     EXPECT_THAT(terms(failed.line), Near({0, 0}));
   }
