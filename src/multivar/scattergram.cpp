@@ -175,8 +175,8 @@ void write_caption(Console& console, const Scattergram& plot, Output& report) {
 
 }  // namespace
 
-Regression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y) {
-  Regression fit = regression(console, x, y);
+SimpleRegression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y) {
+  SimpleRegression fit = regression(console, x, y);
   if (!(std::abs(static_cast<double>(fit.correlation)) > 0.01)) fit.line = {};
   return fit;
 }

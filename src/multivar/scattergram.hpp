@@ -28,6 +28,6 @@ void scatgm(Console& console, const Scattergram& plot, Pages& pages, Output& rep
 
 /// The figures of a scattergram's caption: the `regression` of y on x, whose line is 0 unless the
 /// correlation is beyond ±0.01.
-Regression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y);
+SimpleRegression fit_scatter(Console& console, std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

@@ -31,9 +31,9 @@ struct Trial {
 };
 
 /// Regresses a series on the decays of exponents, whose sums advance side by side.
-class Regression {
+class DecayRegression {
  public:
-  explicit Regression(std::span<const float> values) : values_(values) {
+  explicit DecayRegression(std::span<const float> values) : values_(values) {
     for (const float value : values) total_ += wide(value);
   }
 
@@ -102,8 +102,8 @@ class Regression {
   double total_ = 0;
 };
 
-/// Every exponent tried, with its curve, so that none is tried twice: the search comes back to
-/// some. The decay of the best exponent is held for the curve at the end.
+/// Every exponent tried, with its amplitude, asymptote and misfit, so that none is tried twice: the
+/// search comes back to some. The decay of the best exponent is held for the curve at the end.
 class Trials {
  public:
   using Pair = std::array<Trial, 2>;
@@ -163,7 +163,7 @@ class Trials {
 
   static constexpr float kNoExponent = std::numeric_limits<float>::quiet_NaN();
 
-  Regression regression_;
+  DecayRegression regression_;
   std::vector<Trial> tried_;
   std::vector<float> held_;
   float held_exponent_ = kNoExponent;

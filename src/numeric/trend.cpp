@@ -44,8 +44,16 @@ struct CentredSums {
   double xx = 0;
   double yy = 0;
   double xy = 0;
+
+  /// 0 where x does not vary.
+  double slope() const { return xx > 0 ? xy / xx : 0; }
+
+  StraightLine line() const {
+    return {static_cast<float>(slope()), static_cast<float>(mean_y - slope() * mean_x)};
+  }
 };
 
+/// Needs one pair at least.
 CentredSums centred_sums(std::span<const float> x, std::span<const float> y) {
   CentredSums sums;
   for (std::size_t i = 0; i < x.size(); ++i) {
@@ -89,17 +97,29 @@ StraightLine trend2(std::span<const float> x, std::span<const float> y) {
   return sums.line();
 }
 
-Regression regression(Console& console, std::span<const float> x, std::span<const float> y) {
+SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y) {
   const int pairs = length(x);
-  if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), {}};
+  if (pairs == 0) return {as_correl(console, pairs, kTooFewPairs), {}};
   const CentredSums sums = centred_sums(x, y);
+  const StraightLine line = sums.line();
+  if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), line};
   const double denominator = std::sqrt(sums.xx) * std::sqrt(sums.yy);
   if (is_constant(x) || is_constant(y) || !(denominator >= 1e-8)) {
-    return {as_correl(console, pairs, std::nullopt), {}};
+    return {as_correl(console, pairs, std::nullopt), line};
   }
-  const double slope = sums.xy / sums.xx;
-  return {static_cast<float>(sums.xy / denominator),
-          {static_cast<float>(slope), static_cast<float>(sums.mean_y - slope * sums.mean_x)}};
+  return {static_cast<float>(sums.xy / denominator), line};
+}
+
+std::vector<float> residuals(std::span<const float> x, std::span<const float> y) {
+  if (x.empty()) return {};
+  const CentredSums sums = centred_sums(x, y);
+  const double slope = sums.slope();
+  std::vector<float> left(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    left[i] = static_cast<float>((static_cast<double>(y[i]) - sums.mean_y) -
+                                 slope * (static_cast<double>(x[i]) - sums.mean_x));
+  }
+  return left;
 }
 
 }  // namespace kez

@@ -32,13 +32,18 @@ Trend trend(std::span<float> values);
 StraightLine trend2(std::span<const float> x, std::span<const float> y);
 
 /// A correlation, and the line of y on x.
-struct Regression {
+struct SimpleRegression {
   float correlation = 0;
-  StraightLine line;  ///< 0 where the correlation fails
+  StraightLine line;
 };
 
 /// As `correl` and `trend2` would give them without rounding: the sums are taken about the means in
-/// double precision, so that x may be calendar years. Fails as `correl` does, with its messages.
-Regression regression(Console& console, std::span<const float> x, std::span<const float> y);
+/// double precision, so that x may be calendar years. The correlation fails as `correl` does, with
+/// its messages; the line is then still the line of y on x.
+SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y);
+
+/// What is left of each y by the line of `regression`, worked about the means in double precision
+/// so that the residuals average 0 wherever x lies.
+std::vector<float> residuals(std::span<const float> x, std::span<const float> y);
 
 }  // namespace kez

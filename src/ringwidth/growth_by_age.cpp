@@ -181,13 +181,9 @@ FinalSizes write_trees(Console& console, std::span<const Series> trees,
   return sizes;
 }
 
-SizeOnAge regress(Console& console, const Values& ages, Values sizes) {
-  const StraightLine line = trend2(ages, sizes);
-  const float r = regression(console, ages, sizes).correlation;
-  for (int j = 0; j < length(sizes); ++j) {
-    sizes[j] = sizes[j] - line.slope * ages[j] - line.intercept;
-  }
-  return {line, r, stat1(sizes)};
+SizeOnAge regress(Console& console, const Values& ages, const Values& sizes) {
+  const SimpleRegression fit = regression(console, ages, sizes);
+  return {fit.line, fit.correlation, stat1(residuals(ages, sizes))};
 }
 
 void write_regressions(Console& console, const FinalSizes& sizes, Output& report) {

@@ -2,9 +2,9 @@
 
 Three series of ring widths in hundredths of a millimetre share one signal; every year of
 each is covered by another series too, and series B has an absent ring in 1930, coded as a
-value of -999 mm. The values are held once, in tests/support/small_site.hpp, and `make` reads
-them from there, so that the reference figures are worked on what the tests give the programs.
-`generate` is how they were made. Run this file to see that it still gives them.
+value of -999 mm. The values are held once, in tests/support/small_site.hpp, and the function
+`make` reads them from there, so that the reference figures are worked on what the tests give
+the programs. `generate` is how they were made. Run this file to see that it still gives them.
 """
 
 import math

@@ -20,11 +20,11 @@ void pcor(const DataMatrix& data, const Options& options, const Text<80>& title,
     write_components(components, data, report);
   }
 
-  const Regression first = first_regression(data, components, options.percent_retained);
+  const ComponentRegression first = first_regression(data, components, options.percent_retained);
   write_first_regression(first, components, options.percent_retained, report);
   ortorg(first, components, data, title, report);
 
-  const Regression second = second_regression(first, options.t_cutoff);
+  const ComponentRegression second = second_regression(first, options.t_cutoff);
   write_second_regression(second, options.t_cutoff, report);
   if (second.regressors.empty()) return;
   const Response response = ortorg(second, components, data, title, report);

@@ -28,12 +28,12 @@ int count_by_product(const Components& components) {
   return count;
 }
 
-std::pair<float, float> both_degrees(const Regression& regression) {
+std::pair<float, float> both_degrees(const ComponentRegression& regression) {
   return {static_cast<float>(regression.regressors.size()),
           static_cast<float>(regression.degrees_of_freedom())};
 }
 
-void write_multiple_correlation(const Regression& regression, Output& report) {
+void write_multiple_correlation(const ComponentRegression& regression, Output& report) {
   const float r = std::sqrt(regression.r_squared);
   const Limits limits = conlim(r, regression.degrees_of_freedom());
   report.write(
@@ -42,13 +42,14 @@ void write_multiple_correlation(const Regression& regression, Output& report) {
       r, regression.percent_explained, limits.upper, limits.lower);
 }
 
-void write_f_test(const Regression& regression, const Format& f_field, Output& report) {
+void write_f_test(const ComponentRegression& regression, const Format& f_field, Output& report) {
   report.write(
       "(' F-value',A,' significant at the',F12.9,' level with',F4.0,TL1,' and',F4.0,TL1,' D. F.')",
       formatted(f_field, regression.f_value()), regression.level(), both_degrees(regression));
 }
 
-void write_ranking(const Regression& regression, const Components& components, Output& report) {
+void write_ranking(const ComponentRegression& regression, const Components& components,
+                   Output& report) {
   report.write(
       "(/19X,'Principal       Variance      Variance     T-value    Cumulative   Cumulative'"
       "/19X,'component      explained    explained in',13X,'R-squared     R-sq adjusted'"
@@ -70,29 +71,29 @@ void write_ranking(const Regression& regression, const Components& components, O
 
 }  // namespace
 
-float Regression::standard_error() const {
+float ComponentRegression::standard_error() const {
   return root_of_magnitude((1 - r_squared) / static_cast<float>(std::max(degrees_of_freedom(), 1)));
 }
 
-std::optional<float> Regression::t_value(const Regressor& regressor) const {
+std::optional<float> ComponentRegression::t_value(const Regressor& regressor) const {
   if (degrees_of_freedom() < 1) return std::nullopt;
   return quotient(regressor.coefficient, standard_error());
 }
 
-std::optional<float> Regression::f_value() const {
+std::optional<float> ComponentRegression::f_value() const {
   const auto [df1, df2] = both_degrees(*this);
   if (df2 < 1 || residual_squares() <= 0) return std::nullopt;
   return quotient(df2 * explained_squares(), df1 * residual_squares());
 }
 
-std::optional<float> Regression::level() const {
+std::optional<float> ComponentRegression::level() const {
   const auto f = f_value();
   if (!f) return std::nullopt;
   const auto [df1, df2] = both_degrees(*this);
   return fval(df1, df2, *f);
 }
 
-std::vector<Regressor> Regression::ranked() const {
+std::vector<Regressor> ComponentRegression::ranked() const {
   std::vector<Regressor> ranking = regressors;
   std::ranges::stable_sort(ranking, std::greater(), [](const Regressor& regressor) {
     return std::abs(regressor.coefficient);
@@ -100,13 +101,14 @@ std::vector<Regressor> Regression::ranked() const {
   return ranking;
 }
 
-Text<70> Regression::summary() const {
+Text<70> ComponentRegression::summary() const {
   return formatted("('Response Function: QVAR=',F5.1,'%, F=',F5.2,', P=',F6.4)", percent_explained,
                    f_value(), level());
 }
 
-Regression first_regression(const DataMatrix& data, const Components& components, float percent) {
-  Regression first = {.years = data.years.years()};
+ComponentRegression first_regression(const DataMatrix& data, const Components& components,
+                                     float percent) {
+  ComponentRegression first = {.years = data.years.years()};
   const int count =
       percent > 0 ? count_by_percent(components, percent) : count_by_product(components);
   for (int k = 0; k < count; ++k) {
@@ -118,8 +120,8 @@ Regression first_regression(const DataMatrix& data, const Components& components
   return first;
 }
 
-Regression second_regression(const Regression& first, float t_cutoff) {
-  Regression second = {.years = first.years};
+ComponentRegression second_regression(const ComponentRegression& first, float t_cutoff) {
+  ComponentRegression second = {.years = first.years};
   if (first.degrees_of_freedom() < 1) return second;
   for (const Regressor& regressor : first.ranked()) {
     const auto t = first.t_value(regressor);  // a perfect fit passes any cutoff
@@ -132,7 +134,7 @@ Regression second_regression(const Regression& first, float t_cutoff) {
   return second;
 }
 
-void write_first_regression(const Regression& regression, const Components& components,
+void write_first_regression(const ComponentRegression& regression, const Components& components,
                             float percent, Output& report) {
   report.write("(/1X,117('=')//' FIRST MULTIPLE REGRESSION')");
   if (percent > 0) {
@@ -157,7 +159,8 @@ void write_first_regression(const Regression& regression, const Components& comp
   write_ranking(regression, components, report);
 }
 
-void write_second_regression(const Regression& regression, float t_cutoff, Output& report) {
+void write_second_regression(const ComponentRegression& regression, float t_cutoff,
+                             Output& report) {
   report.write(
       "(/T4,117('=')//' SECOND',I6,' PC regressors selected with T-values greater than or equal "
       "to',F7.2)",

@@ -14,7 +14,7 @@ struct Regressor {
 
 /// A regression of the standardised chronology on the scores of some principal components. Its t,
 /// F and level are undefined without degrees of freedom, and for a perfect fit.
-struct Regression {
+struct ComponentRegression {
   int years = 0;
   std::vector<Regressor> regressors;  ///< in the order of the components
   float r_squared = 0;
@@ -39,13 +39,14 @@ struct Regression {
 
 /// The regression on the leading components: until they carry more than `percent` of the variance,
 /// or, if that is not above 0, for as long as the product of their eigenvalues is at least 1.
-Regression first_regression(const DataMatrix& data, const Components& components, float percent);
+ComponentRegression first_regression(const DataMatrix& data, const Components& components,
+                                     float percent);
 
 /// The regression on those regressors of the first whose t reaches the cutoff; there may be none.
-Regression second_regression(const Regression& first, float t_cutoff);
+ComponentRegression second_regression(const ComponentRegression& first, float t_cutoff);
 
-void write_first_regression(const Regression& regression, const Components& components,
+void write_first_regression(const ComponentRegression& regression, const Components& components,
                             float percent, Output& report);
-void write_second_regression(const Regression& regression, float t_cutoff, Output& report);
+void write_second_regression(const ComponentRegression& regression, float t_cutoff, Output& report);
 
 }  // namespace kez::res

@@ -11,7 +11,7 @@
 namespace kez::res {
 namespace {
 
-Function response_function(const Regression& regression, const Components& components) {
+Function response_function(const ComponentRegression& regression, const Components& components) {
   const float error = regression.standard_error();
   const float t = student_95(static_cast<float>(std::max(regression.degrees_of_freedom(), 1)));
   Function function;
@@ -75,8 +75,8 @@ Text<61> correlation_bar(float r, const Text<5>& label) {
   return bar;
 }
 
-Response ortorg(const Regression& regression, const Components& components, const DataMatrix& data,
-                const Text<80>& title, Output& report) {
+Response ortorg(const ComponentRegression& regression, const Components& components,
+                const DataMatrix& data, const Text<80>& title, Output& report) {
   if (regression.degrees_of_freedom() < 1) report.write("(/' >>> Degrees of freedom less than 1')");
   Response result = {response_function(regression, components), correlation_function(data)};
   result.estimates = estimate_chronology(data, result.response.coefficients);

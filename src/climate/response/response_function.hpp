@@ -21,8 +21,8 @@ struct Response {
 };
 
 /// Turns a regression back from the components to the predictors, and reports the outcome.
-Response ortorg(const Regression& regression, const Components& components, const DataMatrix& data,
-                const Text<80>& title, Output& report);
+Response ortorg(const ComponentRegression& regression, const Components& components,
+                const DataMatrix& data, const Text<80>& title, Output& report);
 
 /// A bar from the middle cell to that of `r`, on a scale from -1 to 1. It is made of the label's
 /// last character, and has its first in the middle.

@@ -76,11 +76,11 @@ std::vector<Importance> judge(std::span<const float> eigenvalues, int years) {
     cumulative += percent;
     float broken_stick = 0;
     for (int i = k + 1; i <= count; ++i) broken_stick += 1 / static_cast<float>(i);
-    // The departures of N years from their means span N - 1 dimensions at most, so from the N-th
+    // The departures of N years from their means have a rank of N - 1 at most, so from the N-th
     // on the eigenvalues are 0 but for rounding, and two of them are never told apart.
-    const bool both_empty = k >= years;  // this one and the one before it are from the N-th on
+    const bool both_beyond_rank = k >= years;  // this one and the one before it
     const bool distinct =
-        k > 0 && !both_empty &&
+        k > 0 && !both_beyond_rank &&
         value <= eigenvalues[k - 1] - (value + eigenvalues[k - 1]) * sampling_factor(years);
     judged.push_back({value, percent, cumulative, broken_stick, distinct});
   }

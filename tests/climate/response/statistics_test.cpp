@@ -51,7 +51,7 @@ TEST(ResStatistics, RetainsAndSelectsComponentsAtTheBounds) {
   EXPECT_EQ(retained(100), 4);
 
   // The standard error is the root of 0.4375 / 7, a quarter.
-  const Regression first = {11, {{0, 0.25F}, {1, -0.5F}, {2, 0.5F}}, 0.5625F};
+  const ComponentRegression first = {11, {{0, 0.25F}, {1, -0.5F}, {2, 0.5F}}, 0.5625F};
   const auto is = [](int k) { return Field(&Regressor::component, k); };
   EXPECT_THAT(first.ranked(), ElementsAre(is(1), is(2), is(0)));
   EXPECT_THAT(second_regression(first, 2).regressors, ElementsAre(is(1), is(2)));
