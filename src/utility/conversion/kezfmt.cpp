@@ -85,7 +85,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   Choice choice = options.QSL == Taken::all ? Choice::all_the_rest : Choice::take;
   int series_read = 0;
   int series_written = 0;
-  AbsentFields absent;
+  AbsentRingCodes absent;
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -96,11 +96,12 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (choice != Choice::all_the_rest) choice = ask_to_include(console);
     if (choice == Choice::quit) break;
     if (choice == Choice::pass_over) continue;
-    absent.take(input, *series);
+    give_absent_ring_codes(*series);
     if (!manipulations.transform(*series)) {
       console.write(kNotIncluded);
       continue;
     }
+    absent.note(*series);
     if (options.QDF) {
       write_own_file(run, *series, target, options);
     } else {
