@@ -111,6 +111,46 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
   }
 }
 
+TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
+  // Options 7, 8 and 14 change the widths alone; 10 to 13 leave out the series with a code.
+  const std::string input = compact_text({{"A", 1901, {2, -999, 1}}, {"B", 1901, {2, 4, 6}}});
+  const struct {
+    Lines options;
+    std::vector<float> coded;  // A, if it is written
+  } cases[] = {
+      {{"7", "0.1"}, {0.2F, -999, 0.1F}},
+      {{"8", "1"}, {3, -999, 2}},
+      {{"7", "0.1", "8", "1", "", "M"}, {1.2F, -999, 1.1F}},
+      {{"14", "C"}, {-16.6667F, -999, -17.2222F}},  // (2 - 32) * 5/9 and (1 - 32) * 5/9
+      {{"14", "F"}, {35.6F, -999, 33.8F}},          // 2 * 9/5 + 32 and 1 * 9/5 + 32
+      {{"10", "I", "32", ""}, {}},
+      {{"11", ""}, {}},
+      {{"12", ""}, {}},
+      {{"13", ""}, {}},
+  };
+  for (const auto& [options, coded] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    Lines answers = {"2"};
+    answers.insert(answers.end(), options.begin(), options.end());
+    if (options.back() != "M") answers.emplace_back("");
+    answers.insert(answers.end(), {"", "Site"});
+    const std::string screen = convert(input, 'C', answers);
+    const auto series = series_in(read_file("new"), DataFormat::year_value);
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(series.back().title, "B");
+    if (coded.empty()) {
+      EXPECT_EQ(series.size(), 1);
+      EXPECT_EQ(occurrences(screen,
+                            " >> Series A has absent rings, which options 10 to 13 cannot "
+                            "take\n"),
+                1);
+    } else {
+      ASSERT_EQ(series.size(), 2);
+      EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-4F), coded));
+    }
+  }
+}
+
 TEST_F(Fmt, TitlesAreNeverTakenForData) {
   convert(kOaks, 'M', {"", "", "", "1234"});
   const std::string compact = read_file("new");
