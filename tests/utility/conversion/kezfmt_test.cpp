@@ -82,15 +82,19 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
       "OAK1    1957   212  -999  -888\n"
       "OAK1    1960    -7   999\n"
       "ELM2    1958  1500  -999\n"
-      "ELM2    1960   500 -9999\n";
-  const std::string said = " >> 3 rings of codes below -512, in 2 series, were taken as absent";
+      "ELM2    1960  1234-30493   567 -9999\n";
+  const std::string said = " >> 4 rings of codes below -512, in 2 series, were ";
 
+  // Compact holds each code as -999, and the thousandths keep their third decimal beside it.
   const std::string screen = convert(coded, 'M', {"C", "", "", ""});
-  EXPECT_EQ(occurrences(screen, said), 1);
-  const auto series = series_in(read_file("new"));
+  EXPECT_EQ(occurrences(screen, said + "written as the absent-ring code -999\n"), 1);
+  const std::string compact = read_file("new");
+  EXPECT_THAT(line_with(compact, "ELM2"), testing::EndsWith(" -3(11F7.0)~"));
+  const auto series = series_in(compact);
   ASSERT_EQ(series.size(), 2);
-  EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-5F), {2.12F, -999.0F, -888.0F, -0.07F}));
-  EXPECT_THAT(series[1].values, Pointwise(FloatNear(1e-5F), {1.5F, -999.0F, 0.5F}));
+  EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-4F), {2.12F, -999.0F, -999.0F, -0.07F}));
+  EXPECT_THAT(series[1].values,
+              Pointwise(FloatNear(1e-4F), {1.5F, -999.0F, 1.234F, -999.0F, 0.567F}));
 
   // In a Measurement target each code keeps its field, in either precision; -7 is a width.
   const std::pair<char, std::string> measurement_targets[] = {
@@ -98,17 +102,28 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
        "OAK1    1957   212  -999  -888\n"
        "OAK1    1960    -7   999\n"
        "ELM2    1958   150  -999\n"
-       "ELM2    1960    50   999\n"},
+       "ELM2    1960   123-30493    57   999\n"},
       {'3',
        "OAK1    1957  2120  -999  -888\n"
        "OAK1    1960   -70 -9999\n"
        "ELM2    1958  1500  -999\n"
-       "ELM2    1960   500 -9999\n"},
+       "ELM2    1960  1234-30493   567 -9999\n"},
   };
   for (const auto& [target, written] : measurement_targets) {
-    EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said), 1);
+    EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said + "taken as absent\n"),
+              1);
     EXPECT_EQ(read_file("new"), written);
   }
+
+  // Of another file, a code is counted only where Compact writes it as another.
+  EXPECT_THAT(convert(compact_text({{"ASH", 1950, {1.5F, -999}}}), 'C', {"C", "", "", ""}),
+              Not(HasSubstr(">>")));
+  EXPECT_THAT(
+      convert(compact_text({{"ASH", 1950, {1.5F, -999}}}) +
+                  "       2=N    1950=I ASH2  0( 2F6.0)~\n"
+                  "   100 -5000\n",
+              'C', {"C", "", "", ""}),
+      HasSubstr(" >> 1 ring of -5000, in 1 series, was written as the absent-ring code -999\n"));
 }
 
 TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
