@@ -10,68 +10,79 @@ namespace kez {
 
 namespace {
 
-/// The code as the user knows it: the field of a Measurement file, the value of any other.
-int code_in_file(const DataFile& file, const Series& series, float value) {
-  return file.QFMT == DataFormat::measurement && series.units_per_millimetre > 0
-             ? field_of(series, value)
-             : nint(value);
+/// Whether a value of `series` is the code of an absent ring, as the file that it came from holds
+/// it: a Measurement field below -512, or in any other file a value below -512 that is no missing
+/// month.
+bool is_code_in_file(const Series& series, float value) {
+  return series.units_per_millimetre > 0 ? is_absent_ring_field(series, value)
+                                         : is_absent_ring_code(value);
 }
 
-/// Names the one code that was found, or all those below -512.
-std::string codes_named(const std::set<int>& codes, std::string_view several) {
-  return codes.size() == 1 ? std::to_string(*codes.begin()) : std::string(several);
+/// The code as the user knows it: the field of a Measurement file, the value of any other.
+int code_in_file(const Series& series, float value) {
+  return series.units_per_millimetre > 0 ? field_of(series, value) : nint(value);
+}
+
+/// Names the one code that was found, or all of them.
+std::string codes_named(const std::set<int>& codes) {
+  return codes.size() == 1 ? std::to_string(*codes.begin()) : "codes below -512";
 }
 
 }  // namespace
 
-bool is_absent_ring_code(const DataFile& file, const Series& series, float value) {
-  if (file.QFMT == DataFormat::measurement && is_absent_ring_code(series, value)) return true;
-  return is_absent_ring_code(value) && !is_missing(value);
+void give_absent_ring_codes(Series& series) {
+  for (float& value : series.values) {
+    if (is_absent_ring_field(series, value)) value = static_cast<float>(field_of(series, value));
+  }
 }
 
-void AbsentFields::take(const DataFile& file, Series& series) {
-  if (file.QFMT != DataFormat::measurement) return;
-  int fields = 0;
-  for (float& value : series.values) {
-    if (!is_absent_ring_code(series, value)) continue;
-    const int code = field_of(series, value);
+void AbsentRingCodes::note(const Series& series) {
+  const bool from_fields = series.units_per_millimetre > 0;
+  int rings = 0;
+  for (const float value : series.values) {
+    if (!is_absent_ring_code(value)) continue;
+    const int code = nint(value);
+    if (!from_fields && (!written_as_ || code == *written_as_)) continue;
     codes_.insert(code);
-    value = static_cast<float>(code);
-    ++fields;
+    ++rings;
   }
-  if (fields == 0) return;
-  fields_ += fields;
+  if (rings == 0) return;
+  rings_ += rings;
   ++series_;
 }
 
-void AbsentFields::say(const DataFile& file) const {
-  if (fields_ == 0) return;
-  file.warn_once(std::to_string(fields_) + (fields_ == 1 ? " ring" : " rings") + " of " +
-                 codes_named(codes_, "codes below -512") + ", in " + std::to_string(series_) +
-                 " series, " + (fields_ == 1 ? "was" : "were") + " taken as absent");
+void AbsentRingCodes::say(const DataFile& file) const {
+  if (rings_ == 0) return;
+  const std::string fate = written_as_
+                               ? "written as the absent-ring code " + std::to_string(*written_as_)
+                               : std::string("taken as absent");
+  file.warn_once(std::to_string(rings_) + (rings_ == 1 ? " ring" : " rings") + " of " +
+                 codes_named(codes_) + ", in " + std::to_string(series_) + " series, " +
+                 (rings_ == 1 ? "was " : "were ") + fate);
 }
 
 void CodeWatch::note(const DataFile& file, const Series& series, YearSpan used) {
   const std::span<const float> values = series.within(used);
   bool holds_code = false;
   for (const float value : values) {
-    if (!is_absent_ring_code(file, series, value)) continue;
-    absent_rings_.codes.insert(code_in_file(file, series, value));
+    if (!is_code_in_file(series, value)) continue;
+    absent_rings_.codes.insert(code_in_file(series, value));
     holds_code = true;
   }
   if (holds_code) absent_rings_.add(file, series);
   if (std::ranges::any_of(values, is_missing)) missing_months_.add(file, series);
 }
 
-bool CodeWatch::say(const DataFile& file) const {
+void CodeWatch::say(const DataFile& file) const {
   if (!absent_rings_.series.empty()) {
-    file.warn_once(
-        absent_rings_.line("absent-ring code " + codes_named(absent_rings_.codes, "below -512")));
+    const bool several = absent_rings_.codes.size() > 1;
+    file.warn_once(absent_rings_.line(
+        (several ? "absent-ring " : "absent-ring code ") + codes_named(absent_rings_.codes),
+        several));
   }
   if (!missing_months_.series.empty()) {
-    file.warn_once(missing_months_.line("missing-month code -999.9"));
+    file.warn_once(missing_months_.line("missing-month code -999.9", false));
   }
-  return !absent_rings_.series.empty() || !missing_months_.series.empty();
 }
 
 void CodeWatch::Holders::add(const DataFile& file, const Series& holder) {
@@ -79,11 +90,15 @@ void CodeWatch::Holders::add(const DataFile& file, const Series& holder) {
   series.emplace(&file, holder.title, holder.first_year);
 }
 
-std::string CodeWatch::Holders::line(std::string_view code) const {
-  const std::string holders =
-      series.size() == 1 ? first + " holds it"
-                         : std::to_string(series.size()) + " series hold it, the first " + first;
-  return "The " + std::string(code) + " enters the figures as a measurement: " + holders;
+std::string CodeWatch::Holders::line(std::string_view codes_named, bool several) const {
+  const std::string_view them = several ? "them" : "it";
+  const std::string holders = series.size() == 1 ? first + " holds " + std::string(them)
+                                                 : std::to_string(series.size()) + " series hold " +
+                                                       std::string(them) + ", the first " + first;
+  return "The " + std::string(codes_named) +
+         (several ? " enter the figures as measurements: "
+                  : " enters the figures as a measurement: ") +
+         holders;
 }
 
 }  // namespace kez

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,22 +17,39 @@
 
 namespace kez {
 
-/// Whether a value of `series`, read from `file`, is the code of an absent ring.
-bool is_absent_ring_code(const DataFile& file, const Series& series, float value);
+/// Whether a value is the code of an absent ring as a Compact file holds it: below `FEHL`, and not
+/// the missing-month code.
+constexpr bool is_absent_ring_code(float value) {
+  return is_below_fehl(value) && !is_missing(value);
+}
 
-/// Fields below -512 of Measurement files that were taken as absent rings.
-class AbsentFields {
+/// Gives each field below -512 of widths read from a Measurement file the absent-ring code as a
+/// Compact file would hold that field, -999 most often, in place of the width that the reader made
+/// of it. The series keeps its unit, which still tells that its widths came from such fields.
+void give_absent_ring_codes(Series& series);
+
+/// The absent-ring codes of the series that a program takes from Measurement fields, or writes
+/// into a file that holds every code alike.
+class AbsentRingCodes {
  public:
-  /// Gives each such field of `series`, read from `file`, the absent-ring code as a Compact file
-  /// would hold that field, -999 most often, and counts it.
-  void take(const DataFile& file, Series& series);
+  /// For codes that are taken as absent and kept as they are.
+  AbsentRingCodes() = default;
+
+  /// For codes that are written into a file that holds each as `written_as`, as Compact holds
+  /// -999. A code of another series than one of Measurement fields counts too when the file holds
+  /// it as another number.
+  explicit AbsentRingCodes(int written_as) : written_as_(written_as) {}
+
+  /// Counts the codes of `series`, once its fields have been given their codes.
+  void note(const Series& series);
 
   /// Says how many there were, and in how many series, once in the run; nothing when there was
   /// none.
   void say(const DataFile& file) const;
 
  private:
-  int fields_ = 0;
+  std::optional<int> written_as_;
+  int rings_ = 0;
   int series_ = 0;
   std::set<int> codes_;
 };
@@ -47,9 +65,13 @@ class CodeWatch {
   /// The same for all its years.
   void note(const DataFile& file, const Series& series) { note(file, series, series.span()); }
 
-  /// A line for each code that was found, once in the run; nothing when there was none. Returns
-  /// whether there was one.
-  bool say(const DataFile& file) const;
+  /// A line for each code that was found, once in the run; nothing when there was none.
+  void say(const DataFile& file) const;
+
+  /// Whether a code was found.
+  bool found_codes() const {
+    return !absent_rings_.series.empty() || !missing_months_.series.empty();
+  }
 
  private:
   struct Holders {
@@ -58,7 +80,7 @@ class CodeWatch {
     std::set<int> codes;                                             ///< as the files have them
 
     void add(const DataFile& file, const Series& holder);
-    std::string line(std::string_view code) const;
+    std::string line(std::string_view codes_named, bool several) const;
   };
 
   Holders absent_rings_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/coded_values.hpp"
 #include "files/series_lines.hpp"
 
 namespace kez {
@@ -14,6 +15,9 @@ constexpr int kLineWidth = 80;
 constexpr int kWidestField = 6;
 constexpr int kLowestInteger = -99'999;
 constexpr int kMostScalings = 32;
+/// A series with absent-ring codes is scaled to thousandths at most, where its -999 takes seven
+/// columns; the codes themselves take no part in the choice.
+constexpr float kLeastMagnitudeWithCodes = 999;
 
 /// The exponent, the format and the end mark, with which a header ends.
 constexpr int kTailWidth = 12;
@@ -33,9 +37,24 @@ Extremes extremes_of(std::span<const float> values) {
   return extremes;
 }
 
-/// The power of ten that brings the values to at most six columns, sign included.
-float scale_for(Extremes extremes) {
-  const float magnitude = std::max({1.0F, extremes.highest, -10 * extremes.lowest});
+/// Whether a value is written as the absent-ring code: one that is not finite is no code, and
+/// stops the run.
+bool is_code(float value) {
+  return is_absent_ring_code(value) && std::isfinite(value);
+}
+
+/// The extremes of the values that are no absent-ring code; 0 when all are.
+Extremes measured_extremes(std::span<const float> values) {
+  std::vector<float> measured;
+  std::ranges::copy_if(values, std::back_inserter(measured),
+                       [](float value) { return !is_code(value); });
+  return measured.empty() ? Extremes{0, 0} : extremes_of(measured);
+}
+
+/// The power of ten that brings the values to at most six columns, sign included. The least
+/// magnitude keeps the scale from going beyond it.
+float scale_for(Extremes extremes, float least_magnitude) {
+  const float magnitude = std::max({least_magnitude, extremes.highest, -10 * extremes.lowest});
   float scale = 1e16F;
   for (int step = 0; step < kMostScalings; ++step) {
     scale *= 0.1F;
@@ -45,21 +64,26 @@ float scale_for(Extremes extremes) {
   return rounds_too_low ? scale * 0.1F : scale;
 }
 
-/// Divides out the trailing zeros that all integers have, and returns the width that is left.
+/// Divides out the trailing zeros that all integers have, and returns how many there were.
 int drop_common_zeros(std::span<int> integers) {
   const auto ends_in_zero = [](int integer) { return integer % 10 == 0; };
-  int width = kWidestField;
-  for (; width > 1 && std::ranges::all_of(integers, ends_in_zero); --width) {
+  int zeros = 0;
+  for (; zeros < kWidestField - 1 && std::ranges::all_of(integers, ends_in_zero); ++zeros) {
     for (int& integer : integers) integer /= 10;
   }
-  return width;
+  return zeros;
 }
 
 /// The power of ten that leads from the integers back to the values.
-int exponent_of(float largest, float scale, int width) {
+int exponent_of(float largest, float scale, int zeros) {
   int integer = nint(largest * scale);
-  for (int dropped = width; dropped < kWidestField; ++dropped) integer /= 10;
+  for (int dropped = 0; dropped < zeros; ++dropped) integer /= 10;
   return integer == 0 ? 0 : nint(std::log10(std::abs(largest / static_cast<float>(integer))));
+}
+
+/// The columns that an integer takes, with its minus sign.
+int columns_of(int integer) {
+  return length(std::to_string(integer));
 }
 
 bool is_header(std::string_view line) {
@@ -160,19 +184,32 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
 
 void datw(const Series& series, Output& file) {
   if (series.values.empty()) return;
-  const Extremes extremes = extremes_of(series.values);
-  const float scale = scale_for(extremes);
+  // The absent-ring codes take no part in the choice of the scale, and are all written alike.
+  const bool holds_codes = std::ranges::any_of(series.values, is_code);
+  const Extremes extremes =
+      holds_codes ? measured_extremes(series.values) : extremes_of(series.values);
+  const float scale = scale_for(extremes, holds_codes ? kLeastMagnitudeWithCodes : 1);
   std::vector<int> integers(series.values.size());
-  std::ranges::transform(series.values, integers.begin(), [=](float x) { return nint(x * scale); });
+  std::ranges::transform(series.values, integers.begin(),
+                         [=](float x) { return is_code(x) ? 0 : nint(x * scale); });
   if (const auto year = year_that_does_not_fit(series, kPossibleYears, integers, kWidestField)) {
     fail_to_fit(series, *year, "Compact");
   }
+  // Where the values are so large that the code would round to 0, it is written as -1.
+  int code = std::min(nint(kCompactAbsentRing * scale), -1);
+  for (std::size_t at = 0; holds_codes && at < integers.size(); ++at) {
+    if (is_code(series.values[at])) integers[at] = code;
+  }
 
-  const int width = drop_common_zeros(integers);
+  const int zeros = drop_common_zeros(integers);
+  for (int dropped = 0; dropped < zeros; ++dropped) code /= 10;
+  float largest = extremes.farthest_from_zero();
+  if (holds_codes && -kCompactAbsentRing >= std::abs(largest)) largest = kCompactAbsentRing;
+  // The code may need more columns than the other values: seven in thousandths.
+  const int width = std::max(kWidestField - zeros, holds_codes ? columns_of(code) : 1);
   const int per_line = kLineWidth / width;
   file.write("(I8,'=N',I8,'=I',T22,A,T69,I3,A,'~')", series.years(), series.first_year,
-             to_largo(columns(series.title, 1, 40)),
-             exponent_of(extremes.farthest_from_zero(), scale, width),
+             to_largo(columns(series.title, 1, 40)), exponent_of(largest, scale, zeros),
              formatted("('(',I2,'F',I1,'.0)')", per_line, width));
   file.write(BuiltFormat(formatted("('(',I2,'I',I1,')')", per_line, width)), integers);
 }

@@ -10,8 +10,14 @@
 
 namespace kez {
 
+/// The code that a Compact file holds for every absent ring.
+inline constexpr float kCompactAbsentRing = -999;
+
 /// Writes a series with up to six significant digits and the first 40 characters of its title;
 /// nothing when it has no values. Stops the run on a value that is not finite or beyond 1E22.
+/// Every absent-ring code is written as `kCompactAbsentRing` and has no say in the digits: the
+/// other values keep theirs up to thousandths, where the fields widen to seven columns for the
+/// code.
 void datw(const Series& series, Output& file);
 
 /// Whether `datr` would take the line for the header of a series.

@@ -224,9 +224,9 @@ int field_of(const Series& series, float value) {
   return nint(value * static_cast<float>(series.units_per_millimetre));
 }
 
-bool is_absent_ring_code(const Series& series, float value) {
+bool is_absent_ring_field(const Series& series, float value) {
   return value < 0 && series.units_per_millimetre > 0 &&
-         is_absent_ring_code(static_cast<float>(field_of(series, value)));
+         is_below_fehl(static_cast<float>(field_of(series, value)));
 }
 
 }  // namespace kez

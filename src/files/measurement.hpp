@@ -41,7 +41,8 @@ int field_of(const Series& series, float value);
 
 /// Whether a width of `series` was read from a field below -512, in either precision: such a field
 /// is the code of an absent ring, most often -999. The reader keeps it as it is, as -9.99 or
-/// -0.999 mm for -999. The end marker -9999 is no width.
-bool is_absent_ring_code(const Series& series, float value);
+/// -0.999 mm for -999. The end marker -9999 is no width. False for every series that was not read
+/// from Measurement fields, whose unit is 0.
+bool is_absent_ring_field(const Series& series, float value);
 
 }  // namespace kez

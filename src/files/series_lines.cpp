@@ -41,8 +41,8 @@ void fail_to_fit(const Series& series, int year, std::string_view format_name) {
   std::string text = ">> " + named(series) + " is not written: in year " + std::to_string(year) +
                      " a number does not fit the " + std::string(format_name) + " format";
   // Compact holds every series that a reader delivers, so the other formats send the user there.
-  const bool compact_holds_it = format_name != "Compact";
-  if (compact_holds_it) text += "; the Compact format holds the series";
+  const bool is_another_format = format_name != "Compact";
+  if (is_another_format) text += "; the Compact format holds the series";
   fail(text);
 }
 

@@ -77,7 +77,7 @@ CentredSums centred_sums(std::span<const float> x, std::span<const float> y) {
 StraightLine trend_line(std::span<const float> values) {
   RegressionSums sums;
   for (int i = 0; i < length(values); ++i) {
-    if (!is_absent_ring_code(values[i])) sums.add(static_cast<float>(i + 1), values[i]);
+    if (!is_below_fehl(values[i])) sums.add(static_cast<float>(i + 1), values[i]);
   }
   return sums.line();
 }
@@ -86,7 +86,7 @@ Trend trend(std::span<float> values) {
   Trend result{trend_line(values), std::vector<float>(values.size())};
   for (int i = 0; i < length(values); ++i) {
     result.fitted[i] = result.at(static_cast<float>(i + 1));
-    if (is_absent_ring_code(values[i])) values[i] = kLeftOutOfTrend;
+    if (is_below_fehl(values[i])) values[i] = kLeftOutOfTrend;
   }
   return result;
 }

@@ -17,7 +17,7 @@ constexpr float kAbsentRingWidth = -0.006F;
 
 void NegativeWidths::note(const Series& series) {
   const auto rings = std::ranges::count_if(
-      series.values, [](float value) { return value < 0 && !is_absent_ring_code(value); });
+      series.values, [](float value) { return value < 0 && !is_below_fehl(value); });
   if (rings == 0) return;
   if (series_ == 0) first_ = named(series);
   rings_ += static_cast<int>(rings);
@@ -45,14 +45,15 @@ std::optional<Series> RingSource::next() {
   }
   if (!series) return series;
   ++taken_;
-  doubts_.absent.take(file_, *series);
+  give_absent_ring_codes(*series);
+  doubts_.absent.note(*series);
   doubts_.negative.note(*series);
   return series;
 }
 
 void replace_absent_codes(Series& series) {
   for (float& value : series.values) {
-    if (is_absent_ring_code(value)) value = kAbsentRingWidth;
+    if (is_below_fehl(value)) value = kAbsentRingWidth;
   }
 }
 

@@ -30,7 +30,7 @@ class NegativeWidths {
 
 /// What ZEN and CRN tell of the rings of their files that are not plain widths.
 struct RingDoubts {
-  AbsentFields absent;
+  AbsentRingCodes absent;
   NegativeWidths negative;
 
   void say(const DataFile& file) const;

@@ -53,26 +53,60 @@ TEST_F(CodeWatchTest, SaysNothingOfSoundSeries) {
                      .units_per_millimetre = 100});
   codes.say(rings);
   EXPECT_EQ(script.console.screen(), "");
+  EXPECT_FALSE(codes.found_codes());
 }
 
 TEST_F(CodeWatchTest, NamesTheCodeThatItFound) {
-  // Each row: the fields of one Measurement series in hundredths, and the code named.
+  // Each row: the fields of one Measurement series in hundredths, and what is said of them.
   const std::pair<std::vector<float>, std::string> rows[] = {
-      {{1, -8.88F}, "-888"},
-      {{-50.00F, 1}, "-5000"},
-      {{-9.99F, -8.88F}, "below -512"},
+      {{1, -8.88F},
+       "The absent-ring code -888 enters the figures as a measurement: Series OAK "
+       "holds it"},
+      {{-50.00F, 1},
+       "The absent-ring code -5000 enters the figures as a measurement: Series OAK "
+       "holds it"},
+      {{-9.99F, -8.88F},
+       "The absent-ring codes below -512 enter the figures as measurements: "
+       "Series OAK holds them"},
   };
-  for (const auto& [values, named] : rows) {
+  for (const auto& [values, said] : rows) {
     ScriptedRun script;
     const DataFile& rings = script.data("", DataFormat::measurement);
     CodeWatch codes;
     codes.note(rings,
                {.title = "OAK", .first_year = 1950, .values = values, .units_per_millimetre = 100});
     codes.say(rings);
-    EXPECT_EQ(script.console.screen(),
-              " >> The absent-ring code " + named +
-                  " enters the figures as a measurement: Series OAK holds it\n");
+    EXPECT_EQ(script.console.screen(), " >> " + said + "\n");
+    EXPECT_TRUE(codes.found_codes());
   }
+}
+
+TEST(AbsentRingCodes, CountsTheCodesOfMeasurementFieldsAndThoseThatAFileHoldsAsAnother) {
+  ScriptedRun script;
+  const DataFile& file = script.data("", DataFormat::measurement);
+  const auto widths = [](std::vector<float> values) {
+    return Series{
+        .title = "OAK", .first_year = 1950, .values = values, .units_per_millimetre = 100};
+  };
+  Series given = widths({1.5F, -9.99F, -304.93F, -5.12F, -0.07F});
+  give_absent_ring_codes(given);
+  EXPECT_THAT(given.values, ElementsAre(1.5F, -999, -30493, -5.12F, -0.07F));
+
+  // Of another series, only a code that Compact writes as another number counts.
+  const Series compact = {"ELM", 1950, {-999, -5000, YMIS}};
+  AbsentRingCodes taken;
+  AbsentRingCodes written(-999);
+  for (AbsentRingCodes* codes : {&taken, &written}) {
+    codes->note(given);
+    codes->note(compact);
+    codes->note(Series{"ASH", 1950, {-999}});
+  }
+  taken.say(file);
+  written.say(file);
+  EXPECT_THAT(lines_of(script.console.screen()),
+              ElementsAre(" >> 2 rings of codes below -512, in 1 series, were taken as absent",
+                          " >> 3 rings of codes below -512, in 2 series, were written as the "
+                          "absent-ring code -999"));
 }
 
 }  // namespace

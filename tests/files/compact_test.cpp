@@ -35,6 +35,22 @@ TEST(Compact, TakesScaleAndWidthFromTheValues) {
       {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.23456F},
        " -5(13F6.0)~",
        {formatted("(13I6)", std::vector(13, 100000)), "123456"}},
+      // An absent-ring code is written as -999 and leaves the scale to the other values, up to
+      // thousandths: 1234 and -999000 take seven columns, eleven to a line.
+      {{1.234F, -999, 0.5F}, " -3(11F7.0)~", {"   1234-999000    500"}},
+      {{0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F,
+        -30493},
+       " -3(11F7.0)~",
+       {formatted("(11I7)", std::vector(11, 1)), "-999000"}},
+      // Common zeros are dropped as ever, but the code keeps the columns that it needs.
+      {{1.25F, -999, 0.5F}, " -2(13F6.0)~", {"   125-99900    50"}},
+      {{2.5F, -8888}, " -1(16F5.0)~", {"   25-9990"}},
+      {{-999, -5000}, "  0(20F4.0)~", {"-999-999"}},
+      {{1500, -999}, "  0(20F4.0)~", {"1500-999"}},
+      // Where -999 would round to 0, it is written as -1: -10000, still below -512.
+      {{3e9F, -999}, "  4(13F6.0)~", {"300000    -1"}},
+      // The missing-month code is a value like any other.
+      {{-999.9F, 1.234F}, " -2(13F6.0)~", {"-99990   123"}},
   };
   for (const auto& [values, tail, data] : cases) {
     Lines expected = {header(length(values), std::string(40, 'T'), tail)};
@@ -47,17 +63,34 @@ TEST(Compact, TakesScaleAndWidthFromTheValues) {
 TEST(Compact, ReadsBackWhatItWritesAtEveryMagnitude) {
   for (float size = 1; size < 1e20F; size *= 7) {
     Series series = {"Any title", -1203};
-    for (int i = 0; i < 100; ++i) series.values.push_back(size * std::sin(static_cast<float>(i)));
+    std::vector<float> expected;
+    for (int i = 0; i < 100; ++i) {
+      series.values.push_back(size * std::sin(static_cast<float>(i)));
+      // A value below -512 is the code of an absent ring, which comes back as -999, or as -1000
+      // and below where the other values reach a million and the scale cannot hold -999.
+      expected.push_back(series.values.back() < -512 ? -999 : series.values.back());
+    }
     const Reading reading(written(series), DataFormat::compact);
     ASSERT_THAT(reading.series, SizeIs(1));
     EXPECT_EQ(reading.series[0].title, "Any title");
     EXPECT_EQ(reading.series[0].first_year, -1203);
-    EXPECT_THAT(reading.series[0].values, Pointwise(FloatNear(size * 1e-4F), series.values));
+    EXPECT_THAT(reading.series[0].values, Pointwise(FloatNear(size * 1e-4F), expected));
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+      EXPECT_EQ(reading.series[0].values[at] < -512, expected[at] < -512);
+    }
   }
 }
 
+TEST(Compact, ReadsBackTheDigitsBesideAnAbsentRingCode) {
+  const Reading reading(written({"P1-222", 1855, {-30493, 0.299F, 0.786F, 1.234F, -999}}),
+                        DataFormat::compact);
+  EXPECT_THAT(reading.series,
+              ElementsAre(IsSeries("P1-222", 1855, {-999, 0.299F, 0.786F, 1.234F, -999})));
+  EXPECT_EQ(reading.screen, "");
+}
+
 TEST(Compact, StopsOnValuesThatItCannotHoldAndWritesNothingOfThem) {
-  for (const float value : {1e30F, -3e38F, INFINITY, NAN}) {
+  for (const float value : {1e30F, INFINITY, -INFINITY, NAN}) {
     TextFile file;
     const auto write = [&] { datw({"OAK", 1, {1, value}}, file); };
     EXPECT_THAT(write, StopsWith("Series OAK is not written: in year 2 a number does not fit the "

@@ -118,14 +118,14 @@ TEST(Measurement, KeepsFieldsBelowMinus512AndKnowsThemInEitherPrecision) {
   EXPECT_EQ(reading.series[1].units_per_millimetre, 1000);
   const auto coded = [](const Series& series) {
     std::vector<bool> found;
-    for (const float value : series.values) found.push_back(is_absent_ring_code(series, value));
+    for (const float value : series.values) found.push_back(is_absent_ring_field(series, value));
     return found;
   };
   EXPECT_THAT(coded(reading.series[0]), ElementsAre(false, true, true, true, false, false));
   EXPECT_THAT(coded(reading.series[1]), ElementsAre(false, true, true, true, false, false, true));
   EXPECT_EQ(field_of(reading.series[1], reading.series[1].values[6]), -9990);
   // A value that did not come from a Measurement field is no such code.
-  EXPECT_FALSE(is_absent_ring_code(Series{"C", 1950, {-9.99F}}, -9.99F));
+  EXPECT_FALSE(is_absent_ring_field(Series{"C", 1950, {-9.99F}}, -9.99F));
 }
 
 TEST(Measurement, WarnsOfSeriesThatAreLeftOut) {

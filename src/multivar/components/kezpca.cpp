@@ -149,7 +149,9 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
     console.write("('+',80A/)", std::vector<char>(progress_marks(number), 'o'));
     describe(console, *series, number, wanted.span, out.report);
   }
-  if (codes.say(data)) console.write_line();  // for the marks that follow, which would go over it
+  codes.say(data);
+  if (codes.found_codes())
+    console.write_line();  // for the marks that follow, which would go over it
   out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file, covering);
   if (sample.series.empty()) fail(">> No series varies over the interval");
   pca(console, sample, out);

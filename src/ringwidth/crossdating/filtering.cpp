@@ -66,7 +66,7 @@ Figures figures_of(Console& console, std::span<const float> values) {
 std::vector<int> absent_years(const Series& series) {
   std::vector<int> years;
   for (int year = series.first_year; year <= series.last_year(); ++year) {
-    if (series.at(year) == 0 || is_absent_ring_code(series.at(year))) years.push_back(year);
+    if (series.at(year) == 0 || is_below_fehl(series.at(year))) years.push_back(year);
   }
   return years;
 }

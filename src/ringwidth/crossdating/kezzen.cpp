@@ -62,7 +62,7 @@ void show_master(Console& console, const Master& master, const Series& dating_se
 
 void list_next_measurements(DataFile& dated_file, Output& listing) {
   if (auto series = datol(dated_file)) {
-    AbsentFields().take(dated_file, *series);  // counted when first read
+    give_absent_ring_codes(*series);
     cronh(series->identifier().str() + " Ring measurements", series->first_year, series->values, {},
           2, listing);
   }

@@ -1,4 +1,5 @@
 #include "files/coded_values.hpp"
+#include "files/compact.hpp"
 #include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
@@ -85,7 +86,9 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   Choice choice = options.QSL == Taken::all ? Choice::all_the_rest : Choice::take;
   int series_read = 0;
   int series_written = 0;
-  AbsentFields absent;
+  // A Compact file holds every absent-ring code as one; the other targets keep each as it is.
+  AbsentRingCodes absent =
+      target == Target::compact ? AbsentRingCodes(kCompactAbsentRing) : AbsentRingCodes();
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -96,11 +99,12 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (choice != Choice::all_the_rest) choice = ask_to_include(console);
     if (choice == Choice::quit) break;
     if (choice == Choice::pass_over) continue;
-    absent.take(input, *series);
+    give_absent_ring_codes(*series);
     if (!manipulations.transform(*series)) {
       console.write(kNotIncluded);
       continue;
     }
+    absent.note(*series);
     if (options.QDF) {
       write_own_file(run, *series, target, options);
     } else {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "files/coded_values.hpp"
 #include "files/monthly_table.hpp"
 #include "files/series_lines.hpp"
 #include "numeric/autoregression.hpp"
@@ -27,11 +28,12 @@ void require_finite(const Series& series) {
   }
 }
 
-/// Replaces each value that is not missing by what `change` makes of it.
+/// Replaces each value by what `change` makes of it, but for the codes of missing months and of
+/// absent rings, which all lie below `FEHL`.
 template <class Change>
 void change_values(Series& series, Change change) {
   for (float& value : series.values) {
-    if (!is_missing(value)) value = change(value);
+    if (!is_below_fehl(value)) value = change(value);
   }
   require_finite(series);
 }
@@ -116,9 +118,15 @@ bool Manipulations::cut_and_test(Series& series) const {
 }
 
 bool Manipulations::transform(Series& series) const {
-  if (needs_every_value(options_) && std::ranges::any_of(series.values, is_missing)) {
-    complain(console_, named(series) + " has missing values, which options 10 to 13 cannot take");
-    return false;
+  if (needs_every_value(options_)) {
+    if (std::ranges::any_of(series.values, is_missing)) {
+      complain(console_, named(series) + " has missing values, which options 10 to 13 cannot take");
+      return false;
+    }
+    if (std::ranges::any_of(series.values, is_absent_ring_code)) {
+      complain(console_, named(series) + " has absent rings, which options 10 to 13 cannot take");
+      return false;
+    }
   }
   shift_years(series);
   apply_constants(series, options_);

@@ -15,9 +15,9 @@ class Manipulations {
   /// length and the span that the options require.
   [[nodiscard]] bool cut_and_test(Series& series) const;
 
-  /// Shifts the years and transforms the values; missing ones keep their code. False, after a
-  /// message, when an option needs a series without any. Stops the run when the years become
-  /// impossible or the values too large.
+  /// Shifts the years and transforms the values; missing months and absent rings keep their
+  /// codes. False, after a message, when an option needs a series without any. Stops the run when
+  /// the years become impossible or the values too large.
   [[nodiscard]] bool transform(Series& series) const;
 
   /// The years of the series, counted in whole years of twelve values for target T.

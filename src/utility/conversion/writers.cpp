@@ -44,7 +44,7 @@ void write_measurements(const Series& series, Precision precision, Output& file)
   const auto units = static_cast<float>(units_in_millimetre(precision));
   Series written = series;
   for (float& value : written.values) {
-    if (is_absent_ring_code(value)) value /= units;
+    if (is_below_fehl(value)) value /= units;
   }
   trrw(written, precision, file);
 }

@@ -83,15 +83,19 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
       "OAK1    1957   212  -999  -888\n"
       "OAK1    1960    -7   999\n"
       "ELM2    1958  1500  -999\n"
-      "ELM2    1960   500 -9999\n";
-  const std::string said = " >> 3 rings of codes below -512, in 2 series, were taken as absent";
+      "ELM2    1960  1234-30493   567 -9999\n";
+  const std::string said = " >> 4 rings of codes below -512, in 2 series, were ";
 
+  // Compact holds each code as -999, and the thousandths keep their third decimal beside it.
   const std::string screen = convert(coded, 'M', {"C", "", "", ""});
-  EXPECT_EQ(occurrences(screen, said), 1);
-  const auto series = series_in(read_file("new"));
+  EXPECT_EQ(occurrences(screen, said + "written as the absent-ring code -999\n"), 1);
+  const std::string compact = read_file("new");
+  EXPECT_THAT(line_with(compact, "ELM2"), testing::EndsWith(" -3(11F7.0)~"));
+  const auto series = series_in(compact);
   ASSERT_EQ(series.size(), 2);
-  EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-5F), {2.12F, -999.0F, -888.0F, -0.07F}));
-  EXPECT_THAT(series[1].values, Pointwise(FloatNear(1e-5F), {1.5F, -999.0F, 0.5F}));
+  EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-4F), {2.12F, -999.0F, -999.0F, -0.07F}));
+  EXPECT_THAT(series[1].values,
+              Pointwise(FloatNear(1e-4F), {1.5F, -999.0F, 1.234F, -999.0F, 0.567F}));
 
   // In a Measurement target each code keeps its field, in either precision; -7 is a width.
   const std::pair<char, std::string> measurement_targets[] = {
@@ -99,16 +103,67 @@ TEST_F(Fmt, TakesMeasurementFieldsBelowMinus512AsTheAbsentRingCode) {
        "OAK1    1957   212  -999  -888\n"
        "OAK1    1960    -7   999\n"
        "ELM2    1958   150  -999\n"
-       "ELM2    1960    50   999\n"},
+       "ELM2    1960   123-30493    57   999\n"},
       {'3',
        "OAK1    1957  2120  -999  -888\n"
        "OAK1    1960   -70 -9999\n"
        "ELM2    1958  1500  -999\n"
-       "ELM2    1960   500 -9999\n"},
+       "ELM2    1960  1234-30493   567 -9999\n"},
   };
   for (const auto& [target, written] : measurement_targets) {
-    EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said), 1);
+    EXPECT_EQ(occurrences(convert(coded, 'M', {{target}, "", "", ""}), said + "taken as absent\n"),
+              1);
     EXPECT_EQ(read_file("new"), written);
+  }
+
+  // Of another file, a code is counted only where Compact writes it as another.
+  EXPECT_THAT(convert(compact_text({{"ASH", 1950, {1.5F, -999}}}), 'C', {"C", "", "", ""}),
+              Not(HasSubstr(">>")));
+  EXPECT_THAT(
+      convert(compact_text({{"ASH", 1950, {1.5F, -999}}}) +
+                  "       2=N    1950=I ASH2  0( 2F6.0)~\n"
+                  "   100 -5000\n",
+              'C', {"C", "", "", ""}),
+      HasSubstr(" >> 1 ring of -5000, in 1 series, was written as the absent-ring code -999\n"));
+}
+
+TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
+  // Options 7, 8 and 14 change the widths alone; 10 to 13 leave out the series with a code.
+  const std::string input = compact_text({{"A", 1901, {2, -999, 1}}, {"B", 1901, {2, 4, 6}}});
+  const struct {
+    Lines options;
+    std::vector<float> coded;  // A, if it is written
+  } cases[] = {
+      {{"7", "0.1"}, {0.2F, -999, 0.1F}},
+      {{"8", "1"}, {3, -999, 2}},
+      {{"7", "0.1", "8", "1", "", "M"}, {1.2F, -999, 1.1F}},
+      {{"14", "C"}, {-16.6667F, -999, -17.2222F}},  // (2 - 32) * 5/9 and (1 - 32) * 5/9
+      {{"14", "F"}, {35.6F, -999, 33.8F}},          // 2 * 9/5 + 32 and 1 * 9/5 + 32
+      {{"10", "I", "32", ""}, {}},
+      {{"11", ""}, {}},
+      {{"12", ""}, {}},
+      {{"13", ""}, {}},
+  };
+  for (const auto& [options, coded] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    Lines answers = {"2"};
+    answers.insert(answers.end(), options.begin(), options.end());
+    if (options.back() != "M") answers.emplace_back("");
+    answers.insert(answers.end(), {"", "Site"});
+    const std::string screen = convert(input, 'C', answers);
+    const auto series = series_in(read_file("new"), DataFormat::year_value);
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(series.back().title, "B");
+    if (coded.empty()) {
+      EXPECT_EQ(series.size(), 1);
+      EXPECT_EQ(occurrences(screen,
+                            " >> Series A has absent rings, which options 10 to 13 cannot "
+                            "take\n"),
+                1);
+    } else {
+      ASSERT_EQ(series.size(), 2);
+      EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-4F), coded));
+    }
   }
 }
 
