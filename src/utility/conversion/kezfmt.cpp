@@ -69,11 +69,13 @@ Choice ask_to_include(Console& console) {
                     {Choice::pass_over, Choice::all_the_rest, Choice::quit}, Choice::take);
 }
 
-/// Writes a series to a file of its own. A series that does not fit leaves no file behind.
+/// Writes a series to a file of its own, complete when this returns. A series that does not fit
+/// leaves no file behind.
 void write_own_file(Run& run, const Series& series, Target target, const Options& options) {
   DataFile& file = run.files.arch(kOutputSlot, NamedFile{own_file_name(series, options.QXT)});
-  const DeletedOnStop unless_complete(file);
+  file.at_stop = AtStop::removed;
   write_series(run.console, series, target, options, file);
+  file.close();
 }
 
 /// Takes the series of `input` through the options to their files. Returns how many got there.
@@ -136,7 +138,7 @@ void kezfmt(Run& run) {
   Options options = ask_options(console, target, run.header.QSTAMP);
   if (!options.QDF) entitle(run, target, options, input, new_file);
   if (target == Target::join_months) {
-    const DeletedOnStop unless_complete(new_file);
+    new_file.at_stop = AtStop::removed;
     join_months(console, input, new_file);
     return;
   }
