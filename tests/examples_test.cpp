@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Replacement{"alf", "sorted.cmp"}, Replacement{"yux", "table.csv"},
                     Replacement{"mis", "new.rwl"}, Replacement{"cov", "cov.dat"},
                     Replacement{"met-convert", "region.avg"}, Replacement{"fmt", "site.cmp"},
-                    Replacement{"fmt-join", "joined.tab"}, Replacement{"ari", "zzzari.out"}),
+                    Replacement{"fmt-join", "joined.tab"},
+                    Replacement{"fmt-own-files", "unused", false},
+                    Replacement{"ari", "zzzari.out"}),
     [](const auto& replacement) {
       std::string name = replacement.param.dialogue;
       std::ranges::replace(name, '-', '_');
