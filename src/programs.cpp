@@ -144,7 +144,7 @@ int run_suite(Console& console, std::ostream& errors, const Clock& clock,
     dicho(console, sayings_file, clock());
   });
   const bool closed = succeeds(console, errors, [&] {
-    run.files.close_all();
+    run.files.close_all_at_stop();  // a run that was not stopped has closed its files
     if (!console.finish()) fail(">> Cannot write to the console");
   });
   return ran && closed ? 0 : 1;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "support/dialogue.hpp"
@@ -36,6 +37,74 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleDialogue, testing::ValuesIn(example_di
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });
+
+/// A dialogue of the examples, and a file that it makes, there already before it runs.
+struct Replacement {
+  const char* dialogue;
+  const char* file;
+  bool written = true;  ///< whether the completed run puts a file of its own there
+};
+
+class ReplacedFile : public Dialogue, public testing::WithParamInterface<Replacement> {
+ protected:
+  static constexpr const char* kPrecious = "precious\n";
+
+  /// Removes what a run made, and puts the file back as it was.
+  static void restore(const Lines& before, const std::string& file) {
+    for (const std::string& name : files()) {
+      if (!std::ranges::binary_search(before, name)) fs::remove_all(name);
+    }
+    write_file(file, kPrecious);
+  }
+};
+
+// After "Y" to the overwrite question, a stop at any later answer, by "/", by the end of the
+// answers or by Ctrl-C, leaves the existing file byte for byte, and nothing of the new one.
+TEST_P(ReplacedFile, StaysAsItWasAtEveryStopBeforeTheNewOneIsComplete) {
+  const auto [dialogue, file, written] = GetParam();
+  fs::copy(kExamples, ".", fs::copy_options::recursive);
+  fs::remove_all("dialogues");
+  write_file(file, kPrecious);
+  const Lines before = files();
+  Lines answers = lines_of(read_file(kExamples / "dialogues" / (std::string(dialogue) + ".txt")));
+  const std::string asked = attempt(answers).screen;
+  const std::size_t question = asked.find("Overwrite existing file?  <Y>/N: ");
+  ASSERT_NE(question, std::string::npos);
+  const int consent = occurrences(asked.substr(0, question), ": \n");
+  answers.insert(answers.begin() + consent, "Y");
+  restore(before, file);
+
+  for (auto cut = answers.begin() + consent + 1; cut < answers.end(); ++cut) {
+    for (const char* stop : {"", "/", "Ctrl-C"}) {
+      SCOPED_TRACE(testing::Message()
+                   << stop << " after " << (cut - answers.begin()) << " answers");
+      Lines given(answers.begin(), cut);
+      if (stop == std::string("/")) given.emplace_back(stop);
+      const Transcript stopped =
+          stop == std::string("Ctrl-C") ? interrupt(given, SIGINT) : attempt(given);
+      EXPECT_NE(stopped.errors, "") << "the run did not stop";
+      EXPECT_EQ(read_file(file), kPrecious);
+      EXPECT_EQ(files(), before);
+      restore(before, file);
+    }
+  }
+  run(answers);
+  EXPECT_EQ(read_file(file) != kPrecious, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ReplacedFile,
+    testing::Values(Replacement{"alf", "sorted.cmp"}, Replacement{"yux", "table.csv"},
+                    Replacement{"mis", "new.rwl"}, Replacement{"cov", "cov.dat"},
+                    Replacement{"met-convert", "region.avg"}, Replacement{"fmt", "site.cmp"},
+                    Replacement{"fmt-join", "joined.tab"},
+                    Replacement{"fmt-own-files", "unused", false},
+                    Replacement{"ari", "zzzari.out"}),
+    [](const auto& replacement) {
+      std::string name = replacement.param.dialogue;
+      std::ranges::replace(name, '-', '_');
+      return name;
+    });
 
 }  // namespace
 }  // namespace kez::test

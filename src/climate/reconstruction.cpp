@@ -162,7 +162,7 @@ void kezrec(Run& run) {
   const int series_count = tspan(predictors).series;
 
   DataFile& output = run.files.arch(4, AutomaticName{""});
-  const DeletedOnStop unless_complete(output);
+  output.at_stop = AtStop::removed;
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "TIME SERIES RECONSTRUCTION", report);

@@ -159,7 +159,7 @@ void kezsea(Run& run) {
 
   // The input is still open, so the seasons cannot replace the months that they come from.
   DataFile& output = run.files.arch(2, NewFile{"SEASONALIZED DATA"});
-  const DeletedOnStop unless_complete(output);
+  output.at_stop = AtStop::removed;
   output.write_line(Text<80>(table.title));
   const char data_type = ask_letter(run.console, "T: Temp, P: Precip, F: Flow data?");
   const std::vector<Season> seasons = choose_seasons(run);
@@ -172,7 +172,7 @@ void kezsea(Run& run) {
     for (const Season season : seasons) {
       tenths.push_back(tenths_of(table, year, season, data_type, typed_gaps));
       if (!is_accepted(run.console, tenths.back())) {
-        output.close_and_delete();
+        output.discard();
         return;
       }
     }

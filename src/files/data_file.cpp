@@ -37,6 +37,7 @@ void DataFile::connect(TextFile file, FileStatus status, std::string shown_name)
   QSTAT = status;
   QFMT = DataFormat::unsettled;
   converted = false;
+  at_stop = AtStop::kept;
   handed_title.reset();
   unit_ahead.reset();
   shown_name_ = std::move(shown_name);

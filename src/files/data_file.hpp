@@ -39,6 +39,12 @@ enum class FileStatus : char {
   scratch = 'S',
 };
 
+/// What a stop leaves of a new file that its program has not closed.
+enum class AtStop : char {
+  kept,     ///< what was written
+  removed,  ///< nothing
+};
+
 /// The file in a slot: its lines, what is known of them, and the way to the user for whoever
 /// reads them.
 class DataFile final : public TextFile {
@@ -50,6 +56,10 @@ class DataFile final : public TextFile {
 
   /// Whether a spreadsheet has been converted, so that the file now reads as Compact series.
   bool converted = false;
+
+  /// What a stop before its program closes it leaves of this new file. A file that is to take the
+  /// place of an existing one leaves nothing at a stop in any case, and the existing file stays.
+  AtStop at_stop = AtStop::kept;
 
   /// The title that a series divided at a break in its years hands on to the series that begins
   /// at `position` with the rest of its lines.

@@ -107,10 +107,25 @@ TextFile& FileSlots::wlin(std::string_view text) {
 }
 
 void FileSlots::close_all() {
+  close_each([](DataFile& file) { file.close(); });
+}
+
+void FileSlots::close_all_at_stop() {
+  close_each([](DataFile& file) {
+    if (file.is_written_beside() || file.at_stop == AtStop::removed) {
+      file.discard();
+    } else {
+      file.close();
+    }
+  });
+}
+
+template <class Closing>
+void FileSlots::close_each(Closing closing) {
   std::exception_ptr first_failure;
   for (auto& [slot, file] : slots_) {
     try {
-      file.close();
+      closing(file);
     } catch (const Stop&) {
       if (!first_failure) first_failure = std::current_exception();
     }
@@ -135,10 +150,12 @@ std::string FileSlots::ask_name_under(std::string_view heading, std::string_view
   return ask_name(prompt);
 }
 
-/// Creates the file, or whichever the user agrees to in its place.
+/// Creates the file, or whichever the user agrees to in its place. A file that the run wrote is
+/// continued.
 TextFile FileSlots::create(int slot, std::string name) {
   while (true) {
-    if (auto file = TextFile::open(name, Access::create)) return std::move(*file);
+    const Access access = was_written(name) && !is_in_use(name) ? Access::append : Access::create;
+    if (auto file = TextFile::open(name, access)) return noted_as_written(std::move(*file));
     bell(console_);
     console_.write("(' Cannot open new file ',A,I6)", name, IUB + slot);
     console_.write("(' Overwrite existing file or give new file name')");
@@ -149,14 +166,24 @@ TextFile FileSlots::create(int slot, std::string name) {
     } else if (is_in_use(name)) {
       console_.write("(' >> File ',A,' is in use in this run and cannot be replaced')", name);
     } else if (auto file = TextFile::open(name, Access::replace)) {
-      return std::move(*file);
+      return noted_as_written(std::move(*file));
     }
   }
+}
+
+TextFile FileSlots::noted_as_written(TextFile file) {
+  written_.push_back(file.identity().value());
+  return file;
 }
 
 bool FileSlots::is_in_use(const std::string& name) const {
   return std::ranges::any_of(slots_,
                              [&](const auto& slot) { return slot.second.is_open_as(name); });
+}
+
+bool FileSlots::was_written(const std::string& name) const {
+  const std::optional<FileIdentity> file = FileIdentity::of(name);
+  return file && std::ranges::find(written_, *file) != written_.end();
 }
 
 }  // namespace kez

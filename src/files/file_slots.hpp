@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,7 +53,10 @@ struct DirectScratch {
 ///
 /// `arch` closes what a slot held and opens a file in it, asking until that succeeds. The reference
 /// that it returns lasts for the run, and always leads to the slot's current file. An existing file
-/// is replaced only with the user's consent, and never while the run has it open.
+/// is replaced only with the user's consent, never while the run has it open, and only by a new
+/// file that is complete: closed by its program, or by the end of a run that was not stopped. A new
+/// file that the run opens again under the name of one that it wrote and closed continues that
+/// one, on the same terms, without a question: one run replaces nothing that it wrote.
 class FileSlots {
  public:
   /// The unit of slot k, as messages show it, is `IUB` + k.
@@ -90,15 +92,25 @@ class FileSlots {
   /// Whether the readers repeat the title lines of data files in the report.
   bool echoes_titles = true;
 
-  /// Closes every file. If one could not be completed, stops the run after closing the others.
+  /// Closes every file, complete. If one could not be completed, stops the run after closing the
+  /// others.
   void close_all();
+
+  /// Closes every file that a stop found open. A new file leaves nothing where it was to take the
+  /// place of an existing file, which stays as it was, or where its `at_stop` says so; every
+  /// other file keeps what was written. Stops the run as `close_all` does.
+  void close_all_at_stop();
 
  private:
   DataFile& vacate(int slot);
   std::string ask_name(std::string_view prompt);
   std::string ask_name_under(std::string_view heading, std::string_view prompt);
   TextFile create(int slot, std::string name);
+  TextFile noted_as_written(TextFile file);
   bool is_in_use(const std::string& name) const;
+  bool was_written(const std::string& name) const;
+  template <class Closing>
+  void close_each(Closing closing);
 
   Console& console_;
   const Header& header_;
@@ -106,22 +118,7 @@ class FileSlots {
   DataFile* report_ = nullptr;
   std::map<std::string, bool, std::less<>> said_;  ///< whether the report holds it
   std::vector<std::string> unreported_;            ///< said before there was a report
-};
-
-/// Deletes a new file if the run stops while the guard lasts, so that a stop leaves no part of it.
-/// A file closed before that stays.
-class DeletedOnStop {
- public:
-  explicit DeletedOnStop(TextFile& file) : file_(file) {}
-  DeletedOnStop(const DeletedOnStop&) = delete;
-  DeletedOnStop& operator=(const DeletedOnStop&) = delete;
-  ~DeletedOnStop() {
-    if (std::uncaught_exceptions() > exceptions_) file_.close_and_delete();
-  }
-
- private:
-  TextFile& file_;
-  int exceptions_ = std::uncaught_exceptions();
+  std::vector<FileIdentity> written_;              ///< the new files that the run made
 };
 
 }  // namespace kez

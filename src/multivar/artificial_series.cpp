@@ -10,6 +10,7 @@
 #include "numeric/correlation.hpp"
 #include "numeric/noise.hpp"
 #include "numeric/transforms.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -166,18 +167,28 @@ void kezart(Run& run) {
                                 .draws = ask_draws(console),
                                 .shape = ask_shape(console)});
   DataFile& output = run.files.arch(2, NewFile{"TIME SERIES GENERATED"});
+  output.at_stop = AtStop::removed;  // until it holds a series
 
-  for (int number = 1;;) {  // until the answer "/" ends the run
-    console.write("(/' TIME SERIES',I3,T60,'Slash (/) to exit')", number);
-    const YearSpan span = ask_span(console);
-    console.write("(T10,'Span',3I6,' years')", span);
-    if (const auto series = generator.make(span)) {
-      datw(*series, output);
-      console.write("(1X,A)", Text<40>(series->title));
-      ++number;
-    } else {
-      complain(console, "These answers make the values grow beyond all bounds; no series is saved");
+  int number = 1;
+  try {
+    for (;;) {  // until the answer "/" ends the run
+      console.write("(/' TIME SERIES',I3,T60,'Slash (/) to exit')", number);
+      const YearSpan span = ask_span(console);
+      console.write("(T10,'Span',3I6,' years')", span);
+      if (const auto series = generator.make(span)) {
+        datw(*series, output);
+        output.at_stop = AtStop::kept;
+        console.write("(1X,A)", Text<40>(series->title));
+        ++number;
+      } else {
+        complain(console,
+                 "These answers make the values grow beyond all bounds; no series is saved");
+      }
     }
+  } catch (const Stop& stopped) {
+    // The series made until the "/" are the file.
+    if (!stopped.is_failure() && number > 1) output.close();
+    throw;
   }
 }
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/stop.hpp"
@@ -26,35 +28,94 @@ struct stat status_of(int descriptor) {
   return status;
 }
 
+FileIdentity identity_in(const struct stat& status) {
+  return {static_cast<unsigned long long>(status.st_dev),
+          static_cast<unsigned long long>(status.st_ino)};
+}
+
+/// The name of an existing file with every link followed; empty when there is none.
+std::string followed(const std::string& name) {
+  const std::unique_ptr<char, decltype(&std::free)> path(::realpath(name.c_str(), nullptr),
+                                                         &std::free);
+  return path ? std::string(path.get()) : std::string();
+}
+
 }  // namespace
 
+std::optional<FileIdentity> FileIdentity::of(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return identity_in(status);
+}
+
 std::optional<DiskFile> DiskFile::open(const std::string& name, Access access) {
+  const bool takes_a_place = access == Access::replace || access == Access::append;
+  if (takes_a_place && FileIdentity::of(name)) return open_beside(name, access);
+  if (access == Access::append) return std::nullopt;
   // Without O_NONBLOCK, a named pipe would keep the run waiting for its other end.
   const int descriptor = ::open(name.c_str(), open_flags(access) | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor == kClosed) return std::nullopt;
   DiskFile file(name, descriptor);
   if (access == Access::read && !file.is_ordinary()) return std::nullopt;
+  file.is_new_ = access != Access::read;
+  return file;
+}
+
+/// Opens a file beside an existing one that it is to take the place of. It gets the existing
+/// file's permissions, and for `append` its bytes. Nothing when the existing file could not be
+/// written to, or no file can be made beside it.
+std::optional<DiskFile> DiskFile::open_beside(const std::string& name, Access access) {
+  const std::string place = followed(name);
+  struct stat existing {};
+  if (place.empty() || ::access(place.c_str(), W_OK) != 0 ||
+      ::stat(place.c_str(), &existing) != 0) {
+    return std::nullopt;
+  }
+  std::string beside = place + ".new-XXXXXX";
+  const int descriptor = ::mkostemp(beside.data(), O_CLOEXEC);
+  if (descriptor == kClosed) return std::nullopt;
+  DiskFile file(name, descriptor);
+  file.is_new_ = true;
+  file.beside_ = std::move(beside);
+  file.place_ = place;
+  ::fchmod(descriptor, existing.st_mode & 07777);
+  if (access == Access::append) {
+    const std::optional<DiskFile> original = open(place, Access::read);
+    if (!original) return std::nullopt;
+    file.append(original->contents());
+  }
   return file;
 }
 
 DiskFile::DiskFile(DiskFile&& other) noexcept
-    : name_(std::move(other.name_)), descriptor_(std::exchange(other.descriptor_, kClosed)) {}
+    : name_(std::move(other.name_)),
+      descriptor_(std::exchange(other.descriptor_, kClosed)),
+      is_new_(other.is_new_),
+      beside_(std::exchange(other.beside_, {})),
+      place_(std::exchange(other.place_, {})) {}
 
 DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
   std::swap(name_, other.name_);
   std::swap(descriptor_, other.descriptor_);
+  std::swap(is_new_, other.is_new_);
+  std::swap(beside_, other.beside_);
+  std::swap(place_, other.place_);
   return *this;
 }
 
 DiskFile::~DiskFile() {
   if (descriptor_ != kClosed) ::close(descriptor_);
+  remove_beside();
 }
 
 bool DiskFile::is_named(const std::string& name) const {
-  const struct stat own = status_of(descriptor_);
-  struct stat other {};
-  return ::stat(name.c_str(), &other) == 0 && S_ISREG(other.st_mode) &&
-         other.st_dev == own.st_dev && other.st_ino == own.st_ino;
+  const std::optional<FileIdentity> other = FileIdentity::of(name);
+  if (!other) return false;
+  return *other == identity() || (is_written_beside() && FileIdentity::of(place_) == other);
+}
+
+FileIdentity DiskFile::identity() const {
+  return identity_in(status_of(descriptor_));
 }
 
 std::string DiskFile::contents() const {
@@ -85,11 +146,29 @@ void DiskFile::clear() const {
 
 void DiskFile::close() {
   if (::close(std::exchange(descriptor_, kClosed)) != 0) fail_to("write");
+  if (!is_written_beside()) return;
+  if (::rename(beside_.c_str(), place_.c_str()) != 0) fail_to("write");
+  beside_.clear();
 }
 
 void DiskFile::close_and_delete() {
-  if (is_named(name_)) ::unlink(name_.c_str());
+  if (is_written_beside()) {
+    ::unlink(place_.c_str());
+  } else if (is_new_ && is_named(name_)) {
+    ::unlink(name_.c_str());
+  }
+  remove_beside();
   ::close(std::exchange(descriptor_, kClosed));
+}
+
+void DiskFile::discard() {
+  if (!is_written_beside() && is_new_ && is_named(name_)) ::unlink(name_.c_str());
+  remove_beside();
+  ::close(std::exchange(descriptor_, kClosed));
+}
+
+void DiskFile::remove_beside() {
+  if (is_written_beside()) ::unlink(std::exchange(beside_, {}).c_str());
 }
 
 bool DiskFile::is_ordinary() const {

@@ -61,6 +61,12 @@ void TextFile::close_and_delete() {
   close();
 }
 
+void TextFile::discard() {
+  if (disk_) disk_->discard();
+  disk_.reset();
+  close();
+}
+
 void TextFile::accept(std::string_view records) {
   if (reading_) {
     if (disk_) disk_->clear();

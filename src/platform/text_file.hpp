@@ -14,7 +14,8 @@ namespace kez {
 ///
 /// Lines are read as `condition_lines` leaves them. What was written can be read after a `rewind`;
 /// writing after that ends the file at the line reached. A file on disk is complete only after
-/// `close`, and a write that fails stops the run.
+/// `close`, and a write that fails stops the run. One that is to take the place of an existing
+/// file takes it then, and not before (`DiskFile`).
 class TextFile : public Output, public LineSource {
  public:
   /// An empty scratch file. It lives in memory.
@@ -27,8 +28,16 @@ class TextFile : public Output, public LineSource {
   const std::string& name() const { return name_; }
   bool is_scratch() const { return name_.empty(); }
 
-  /// Whether this file is open and `name` leads to it.
+  /// Whether this file is open and `name` leads to it, or to the file whose place it is to take.
   bool is_open_as(const std::string& name) const { return disk_ && disk_->is_named(name); }
+
+  /// Whether this file is open to take the place of an existing one when it is closed.
+  bool is_written_beside() const { return disk_ && disk_->is_written_beside(); }
+
+  /// Which file it is; nothing for a scratch file or a closed one.
+  std::optional<FileIdentity> identity() const {
+    return disk_ ? std::optional(disk_->identity()) : std::nullopt;
+  }
 
   /// The line stays valid until the file is written to or closed.
   std::optional<std::string_view> read_line() override;
@@ -44,7 +53,11 @@ class TextFile : public Output, public LineSource {
 
   /// A closed file has no lines, and closing it again does nothing.
   void close();
+  /// Closes the file and removes it, with any file whose place it took in closing.
   void close_and_delete();
+  /// Closes the file and leaves nothing of what was written: a file whose place it was to take
+  /// stays as it was. An existing file that was opened to be read stays too.
+  void discard();
 
  private:
   void accept(std::string_view records) override;

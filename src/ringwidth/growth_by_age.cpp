@@ -221,7 +221,7 @@ void kezage(Run& run) {
   DataFile& data = run.files.arch(1, ExistingData{"GROWTH MEASUREMENTS"});
   Options options = {.title = geta<80>(console, "$|TITLE OF RUN")};
   DataFile& combined = run.files.arch(2, AutomaticName{".DAT"});
-  const DeletedOnStop unless_complete(combined);
+  combined.at_stop = AtStop::removed;
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "Program   T I M P A", report);

@@ -19,7 +19,7 @@ void kezdhl(Run& run) {
       "/'   and values above the mean are set equal to the mean.')");
   DataFile& data = run.files.arch(1, ExistingData{"TIME SERIES to be SPLIT"});
   DataFile& split = run.files.arch(2, NewFile{"SPLIT SERIES"});
-  const DeletedOnStop unless_complete(split);
+  split.at_stop = AtStop::removed;
   split.write("('Departures positive, negative  ',A)", run.header.QSTAMP);
   CodeWatch codes;
   int number = 0;

@@ -87,7 +87,7 @@ void kezmis(Run& run) {
       "/' Maximum time span -2095  2000')");
   DataFile& data = run.files.arch(1, ExistingData{"RING MEASUREMENTS with missing data"});
   DataFile& repaired = run.files.arch(2, NewFile{"RING MEASUREMENTS with estimates"});
-  const DeletedOnStop unless_complete(repaired);
+  repaired.at_stop = AtStop::removed;
   const DataFormat format =
       ask_measurement_format(console, "Format for new file:  Compact / Measurement  <C>/M");
 

@@ -24,7 +24,7 @@ void kezcov(Run& run) {
   DataFile& chronology_file = run.files.arch(1, ExistingData{"CHRONOLOGIES"});
   DataFile& deviation_file = run.files.arch(2, ExistingData{"STANDARD DEVIATIONS"});
   DataFile& result_file = run.files.arch(3, NewFile{"COEFFICIENTS OF VARIATION"});
-  const DeletedOnStop unless_complete(result_file);
+  result_file.at_stop = AtStop::removed;
   const Series deviations = first_series(deviation_file, "standard deviations");
   const Series chronology = first_series(chronology_file, "chronologies");
   CodeWatch codes;

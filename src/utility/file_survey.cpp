@@ -63,7 +63,7 @@ void kezsur(Run& run) {
     survey_file(file, report);
   }
   if (ask_letter(run.console, "KEEP or DELETE the output file?  <K>/D") == 'D') {
-    report.close_and_delete();
+    report.discard();
     stop("Deleted");
   }
 }

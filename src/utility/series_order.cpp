@@ -108,7 +108,7 @@ Text<80> ask_title(Run& run, TextFile& input) {
 void kezalf(Run& run) {
   DataFile& input = run.files.arch(1, ExistingData{"ORIGINAL data file 1"});
   DataFile& output = run.files.arch(2, NewFile{"NEW data file"});
-  const DeletedOnStop unless_complete(output);
+  output.at_stop = AtStop::removed;
   const Text<80> title = ask_title(run, input);
   orden(title, input, output);
   output.close();

@@ -219,7 +219,7 @@ void kezyux(Run& run) {
       "/' one file or several files in different formats.'/)",
       MAXCOL);
   DataFile& output = run.files.arch(2, NewFile{"NEW FILE IN COLUMN FORMAT"});
-  const DeletedOnStop unless_complete(output);
+  output.at_stop = AtStop::removed;
   Table table = ask_layout(run.console);
   gather_columns(run, table);
   DataFile& names = run.files.arch(5, ExistingFile{"ALPHANUMERIC NAMES IN COLUMN  (<CR> if none)"});

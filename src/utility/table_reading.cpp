@@ -92,7 +92,7 @@ void kezyur(Run& run) {
   const int first_year = ask_first_year(console);
   const int width = ask_column_count(console);
   DataFile& output = run.files.arch(2, NewFile{"NEW (reformatted)"});
-  const DeletedOnStop unless_complete(output);
+  output.at_stop = AtStop::removed;
   const char QFORM = ask_letter(console, "FORMAT for new file:  <Compact>/Tab/Measurement");
 
   const std::vector<Row> rows = format.read_rows(input, width);

@@ -84,6 +84,51 @@ TEST_F(FileSlotsTest, NeverReplacesAFileThatTheRunHasOpen) {
   EXPECT_THAT(script.console.screen(), HasSubstr("./alias is in use"));
 }
 
+// What a stop leaves of each kind of file that it finds open.
+TEST_F(FileSlotsTest, AStopKeepsEveryFileThatTheUserAllowedToBeReplaced) {
+  for (const char* name : {"zzzkez.out", "replaced", "input"}) write_file(name, "precious\n");
+  ScriptedRun script({"input", "replaced", "y", "kept", "removed", "", "closed"});
+  FileSlots& slots = script.run.files;
+  slots.arch(1, ExistingFile{"OLD"});
+  slots.arch(2, NewFile{"NEW"}).write_line("part");
+  slots.arch(3, NewFile{"NEW"}).write_line("part");
+  DataFile& removed = slots.arch(4, NewFile{"NEW"});
+  removed.at_stop = AtStop::removed;
+  removed.write_line("part");
+  slots.arch(5, AutomaticName{".OUT"}).write_line("part");
+  DataFile& closed = slots.arch(6, NewFile{"NEW"});
+  closed.at_stop = AtStop::removed;
+  closed.write_line("whole");
+  closed.close();
+  slots.arch(7, Scratch{}).write_line("part");
+  slots.close_all_at_stop();
+  EXPECT_THAT(files(), ElementsAre("closed", "input", "kept", "replaced", "zzzkez.out"));
+  for (const char* name : {"zzzkez.out", "replaced", "input"}) {
+    EXPECT_EQ(read_file(name), "precious\n") << name;
+  }
+  EXPECT_EQ(read_file("kept"), "part\n");
+  EXPECT_EQ(read_file("closed"), "whole\n");
+}
+
+TEST_F(FileSlotsTest, ContinuesAFileThatTheRunWroteWithoutAQuestion) {
+  write_file("other", "precious\n");
+  ScriptedRun script({"mine", "mine", "y", "n", "other", "", "mine"});
+  FileSlots& slots = script.run.files;
+  slots.arch(1, NewFile{"NEW"}).write_line("first");
+  slots.arch(1, NewFile{"NEW"}).write_line("second");
+  // While the run has it open, it is neither continued nor replaced.
+  EXPECT_EQ(slots.arch(2, NamedFile{"mine"}).name(), "other");
+  slots.close_all();
+  EXPECT_EQ(read_file("mine"), "first\nsecond\n");
+  EXPECT_EQ(read_file("other"), "");
+  EXPECT_EQ(occurrences(script.console.screen(), "Overwrite existing file?"), 3);
+  // A stop leaves it as it was before it was continued.
+  slots.arch(1, NewFile{"NEW"}).write_line("unfinished");
+  slots.close_all_at_stop();
+  EXPECT_EQ(read_file("mine"), "first\nsecond\n");
+  EXPECT_THAT(files(), ElementsAre("mine", "other"));
+}
+
 TEST_F(FileSlotsTest, CompletesTheOtherFilesWhenOneFails) {
   ScriptedRun script({"y"});
   script.run.files.arch(1, NamedFile{"/dev/full"}).write_line("lost");

@@ -53,6 +53,24 @@ TEST_F(Art, GivesEachDistributionItsMean) {
   }
 }
 
+// "/" is how the run ends, and the series made until then are the file; the end of the answers
+// is a stop before the file is complete. Without a series there is no file.
+TEST_F(Art, TheSlashThatEndsTheRunLetsTheFileTakeThePlaceOfAnother) {
+  write_file("made", "precious\n");
+  for (const char* stop : {"", "/"}) {  // before the first series
+    EXPECT_NE(attempt({"art", "7", "1", "1", "made", "Y", stop}).errors, "");
+    EXPECT_EQ(read_file("made"), "precious\n");
+  }
+  EXPECT_EQ(attempt({"art", "7", "1", "1", "new", "/"}).status, 0);
+  EXPECT_THAT(files(), testing::ElementsAre("made"));
+  Lines answers = {"art", "7", "1", "1", "made", "Y", "", "", "", "", ""};
+  EXPECT_EQ(attempt(answers).status, 1);
+  EXPECT_EQ(read_file("made"), "precious\n");
+  answers.emplace_back("/");
+  run(answers);
+  EXPECT_EQ(series_in(read_file("made")).size(), 1U);
+}
+
 TEST_F(Art, RefusesWhatCannotBeMadeAndGoesOn) {
   const std::string screen =
       run({"art", "-1", "2147483647", "",     "4",    "0", "made",  //

@@ -1,7 +1,12 @@
 #include "platform/text_file.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <optional>
+
+#include "platform/format_writer.hpp"
 #include "support/in_folder.hpp"
 #include "support/scripted_run.hpp"
 
@@ -9,6 +14,7 @@ namespace kez::test {
 namespace {
 
 using Access = DiskFile::Access;
+using testing::ElementsAre;
 using TextFileTest = InFolder;
 
 TEST_F(TextFileTest, ReadsEveryKindOfLineEndAndExpandsTabs) {
@@ -44,6 +50,67 @@ TEST_F(TextFileTest, ReadsOrdinaryFilesOnly) {
   for (const char* name : {".", "pipe", "/dev/zero", "absent"}) {
     EXPECT_FALSE(TextFile::open(name, Access::read)) << name;
   }
+}
+
+// What a file in place of an existing one leaves, after each way of ending it.
+TEST_F(TextFileTest, TakesThePlaceOfAnExistingFileOnlyWhenClosed) {
+  const int lines = 20000;  // more than one write to the disk
+  std::string written;
+  for (int i = 0; i < lines; ++i) written += formatted("(I6)", i) + "\n";
+  struct Case {
+    Access access;
+    void (TextFile::*end)();
+    std::optional<std::string> left;  ///< nothing when no file is left
+  };
+  const Case cases[] = {
+      {Access::replace, &TextFile::close, written},
+      {Access::replace, &TextFile::discard, "old\n"},
+      {Access::replace, &TextFile::close_and_delete, std::nullopt},
+      {Access::append, &TextFile::close, "old\n" + written},
+      {Access::append, &TextFile::discard, "old\n"},
+  };
+  for (const auto& [access, end, left] : cases) {
+    SCOPED_TRACE(left ? left->substr(0, 7) : "deleted");
+    write_file("real", "old\n");
+    ASSERT_EQ(chmod("real", 0640), 0);
+    std::remove("link");
+    ASSERT_EQ(symlink("real", "link"), 0);
+    TextFile file = TextFile::open("link", access).value();
+    for (int i = 0; i < lines; ++i) file.write("(I6)", i);
+    EXPECT_EQ(read_file("real"), "old\n");
+    EXPECT_TRUE(file.is_open_as("real"));
+    EXPECT_TRUE(file.is_written_beside());
+    (file.*end)();
+    if (!left) {
+      EXPECT_THAT(files(), ElementsAre("link"));
+      continue;
+    }
+    EXPECT_THAT(files(), ElementsAre("link", "real"));
+    EXPECT_EQ(read_file("real"), *left);
+    struct stat status {};
+    ASSERT_EQ(lstat("real", &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640U);
+  }
+}
+
+TEST_F(TextFileTest, LeavesNothingBesideAFileThatItDidNotReplace) {
+  write_file("kept", "old\n");
+  {
+    TextFile file = TextFile::open("kept", Access::replace).value();
+    file.write_line("lost");
+    TextFile moved = std::move(file);
+    moved.rewind();
+  }
+  EXPECT_THAT(files(), ElementsAre("kept"));
+  EXPECT_EQ(read_file("kept"), "old\n");
+  EXPECT_FALSE(TextFile::open("absent", Access::append));
+  // Without a file to replace, the new one is written in its place.
+  TextFile fresh = TextFile::open("fresh", Access::replace).value();
+  EXPECT_FALSE(fresh.is_written_beside());
+  fresh.discard();
+  TextFile input = TextFile::open("kept", Access::read).value();
+  input.discard();
+  EXPECT_THAT(files(), ElementsAre("kept"));
 }
 
 TEST_F(TextFileTest, AFullDiskStopsTheRun) {

@@ -92,7 +92,7 @@ void kezari(Run& run) {
   run.console.write("(/' Common interval',2I5,' years')", years.first, years.last,
                     years.last - years.first + 1);
   if (years.years() < 2) {
-    report.close_and_delete();
+    report.discard();
     fail(">> No common interval");
   }
   report.write("(/' COMMON INTERVAL',I13,' to',2I5,' years')", years);

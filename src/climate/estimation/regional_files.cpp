@@ -129,7 +129,7 @@ void save_regional_files(Run& run, const Region& region, RegionalFiles QCV) {
 void convert_departures(Run& run) {
   DataFile& departures = run.files.arch(1, ExistingFile{"REGIONAL DEPARTURES"});
   DataFile& averages = run.files.arch(kAveragesSlot, NewFile{"REGIONAL AVERAGES"});
-  const DeletedOnStop unless_complete(averages);
+  averages.at_stop = AtStop::removed;
   const Normals normals = read_header(departures, averages);
   const MonthlyTable table = read_monthly_table(departures);
   for (int year = table.first_year; year <= table.last_year(); ++year) {

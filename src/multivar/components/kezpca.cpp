@@ -80,10 +80,15 @@ std::string short_identifier(const Series& series, const Mask& mask) {
 Destination open_destination(Run& run, const Series& first) {
   const Text<4> answer = geta<4>(run.console, "Give 4 letter ident for output data");
   run.console.write("(' Process data'/1X,8('....:....',I1)/)", std::array{1, 2, 3, 4, 5, 6, 7, 8});
+  const auto complete_or_none = [&](int slot, std::string_view extension) -> DataFile& {
+    DataFile& file = run.files.arch(slot, AutomaticName{extension});
+    file.at_stop = AtStop::removed;
+    return file;
+  };
   return {.identifier = is_blank(answer) ? Text<4>(first.title) : answer,
-          .amplitudes = run.files.arch(2, AutomaticName{".PC"}),
-          .eigenvectors = run.files.arch(6, AutomaticName{".EV"}),
-          .short_identifiers = run.files.arch(3, AutomaticName{".ID"}),
+          .amplitudes = complete_or_none(2, ".PC"),
+          .eigenvectors = complete_or_none(6, ".EV"),
+          .short_identifiers = complete_or_none(3, ".ID"),
           .report = run.files.arch(4, AutomaticName{".OUT"})};
 }
 
@@ -121,9 +126,6 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
   console.write("(' Series ident has this form: ',A)", series->identifier());
   const Mask mask = ask_mask(console);
   const Destination out = open_destination(run, *series);
-  const DeletedOnStop unless_amplitudes(out.amplitudes);
-  const DeletedOnStop unless_eigenvectors(out.eigenvectors);
-  const DeletedOnStop unless_identifiers(out.short_identifiers);
   write_heading(run.header, data, wanted.span, mask, out);
 
   Sample sample;

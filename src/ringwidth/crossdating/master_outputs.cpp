@@ -25,7 +25,7 @@ void announce_master(const Master& master, Console& console, Output& report) {
 void save_master(Run& run, const Series& dating_series, const Options& options) {
   if (options.QMAST == MasterFormat::not_saved) return;
   DataFile& file = run.files.arch(5, AutomaticName{".MAS"});
-  const DeletedOnStop unless_complete(file);
+  file.at_stop = AtStop::removed;
   if (options.QMAST == MasterFormat::columns) {
     for (int year = dating_series.first_year; year <= dating_series.last_year(); ++year) {
       if (!file.write_if_fits("(I5,F9.3)", year, dating_series.at(year))) {

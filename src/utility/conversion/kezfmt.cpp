@@ -70,11 +70,13 @@ Choice ask_to_include(Console& console) {
                     {Choice::pass_over, Choice::all_the_rest, Choice::quit}, Choice::take);
 }
 
-/// Writes a series to a file of its own. A series that does not fit leaves no file behind.
+/// Writes a series to a file of its own, complete when this returns; a series that shares its name
+/// follows it there. A series that does not fit leaves no part of itself behind.
 void write_own_file(Run& run, const Series& series, Target target, const Options& options) {
   DataFile& file = run.files.arch(kOutputSlot, NamedFile{own_file_name(series, options.QXT)});
-  const DeletedOnStop unless_complete(file);
+  file.at_stop = AtStop::removed;
   write_series(run.console, series, target, options, file);
+  file.close();
 }
 
 /// Takes the series of `input` through the options to their files. Returns how many got there.
@@ -109,6 +111,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
       write_own_file(run, *series, target, options);
     } else {
       write_series(console, *series, target, options, new_file);
+      new_file.at_stop = AtStop::kept;  // a stop keeps the series taken
     }
     ++series_written;
     if (target == Target::user) break;
@@ -125,14 +128,16 @@ void kezfmt(Run& run) {
   Console& console = run.console;
   DataFile& input = run.files.arch(kInputSlot, ExistingData{"ORIGINAL to be reformatted"});
   DataFile& new_file = run.files.arch(kOutputSlot, NewFile{"NEW reformatted"});
+  new_file.at_stop = AtStop::removed;  // until a series reaches it; W's table, until it is complete
 
   const Target target = ask_target(console);
   if (target == Target::split_months) {
-    new_file.close_and_delete();
+    new_file.discard();
     tramet(run, input);
     return;
   }
   if (target == Target::from_spreadsheet) {
+    new_file.at_stop = AtStop::kept;
     datrs(input, new_file);
     return;
   }
@@ -140,12 +145,11 @@ void kezfmt(Run& run) {
   Options options = ask_options(console, target, run.header.QSTAMP);
   if (!options.QDF) entitle(run, target, options, input, new_file);
   if (target == Target::join_months) {
-    const DeletedOnStop unless_complete(new_file);
     join_months(console, input, new_file);
     return;
   }
   if (target == Target::value_year) options.decimals = ask_decimals(console);
-  if (options.QDF) new_file.close_and_delete();
+  if (options.QDF) new_file.discard();
 
   const int written = convert_series(run, target, options, input, new_file);
   if (target == Target::user && written > 0) return;

@@ -333,6 +333,60 @@ TEST_F(Fmt, OnlySeriesThatAreWrittenGetAFile) {
   EXPECT_THAT(files(), ElementsAre("FITS.RW", "old"));
 }
 
+TEST_F(Fmt, SeriesThatShareAnIdentifierFollowEachOtherInItsOwnFile) {
+  // OAK1 is divided before its line of 1970, and both parts keep its identifier.
+  const std::string divided =
+      "OAK1    1957   212   187   240\n"
+      "OAK1    1970   198   999\n"
+      "AB.CD 121958   100   200\n"
+      "AB.CD 121960   999\n";
+  convert(divided, 'M', {"M", "15", "", "rw", ""});
+  EXPECT_THAT(files(), ElementsAre("AB_CD_12.RW", "OAK1.RW", "old"));
+  const auto oaks = series_in(read_file("OAK1.RW"), DataFormat::measurement);
+  ASSERT_EQ(oaks.size(), 2U);
+  EXPECT_EQ(oaks[0].first_year, 1957);
+  EXPECT_THAT(oaks[0].values, Pointwise(FloatNear(1e-5F), {2.12F, 1.87F, 2.4F}));
+  EXPECT_EQ(oaks[1].first_year, 1970);
+  EXPECT_THAT(oaks[1].values, Pointwise(FloatNear(1e-5F), {1.98F}));
+
+  // A stop at a later series leaves the file as the series before it made it.
+  for (const char* name : {"AB_CD_12.RW", "OAK1.RW"}) std::remove(name);
+  const std::string wide = compact_text({{"A", 1901, {1, 2}}, {"A", 1950, {1, 2e9F}}});
+  EXPECT_EQ(try_to_convert(wide, 'C', {"M", "15", "", "rw", ""}).status, 1);
+  const auto kept = series_in(read_file("A.RW"), DataFormat::measurement);
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_THAT(kept[0].values, ElementsAre(1, 2));
+  EXPECT_THAT(files(), ElementsAre("A.RW", "old"));
+}
+
+// The new file is named before the target and the options; W writes it whole or not at all, and
+// option 15 does not use it.
+TEST_F(Fmt, AStopBeforeASeriesReachesTheNewFileLeavesNone) {
+  const Lines stops[] = {{},
+                         {"W"},
+                         {"W", ""},
+                         {"W", "", ""},
+                         {"C", "15"},
+                         {"C", "15", "", "rw"},
+                         {"V", "15", "", "rw", ""},
+                         {"C", ""},
+                         {"C", "", "N"},
+                         {"C", "1", "", "", "Y", "N"}};
+  for (const Lines& answers : stops) {
+    for (const bool slash : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << answers.size() << " answers, then " << (slash ? "/" : "none"));
+      Lines given = answers;
+      if (slash) given.emplace_back("/");
+      EXPECT_NE(try_to_convert(kOaks, 'M', given).errors, "");
+      EXPECT_THAT(files(), ElementsAre("old"));
+    }
+  }
+  // Once a series has reached it, a stop keeps it.
+  EXPECT_EQ(try_to_convert(kOaks, 'M', {"C", "1", "", "", "Y", ""}).status, 1);
+  EXPECT_EQ(series_in(read_file("new")).size(), 1U);
+}
+
 TEST_F(Fmt, MonthsKeepTheirColumnsAndTheMissingCode) {
   EXPECT_THAT(convert(kMonthly, 'T', {"T", "", "", ""}),
               HasSubstr("       1 Span  1961  1963     3 years  Meadow "));
