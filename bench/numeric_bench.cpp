@@ -57,6 +57,19 @@ KEZ_NUMERIC_BENCHMARK(median, median(x));
 KEZ_NUMERIC_BENCHMARK(nexpo, nexpo(console, x));
 KEZ_NUMERIC_BENCHMARK(spline, spline(console, x, 32, 0.5F));
 KEZ_NUMERIC_BENCHMARK(mempr, mempr(x));
+
+/// The same splines from one kept for the whole collection, as ZEN and CRN keep theirs.
+void kept_spline(benchmark::State& state) {
+  std::stringstream terminal;
+  Console console(terminal, terminal, Answers::scripted);
+  const std::vector<Rings> all = collection();
+  for ([[maybe_unused]] auto pass : state) {
+    Spline kept(32, 0.5F);
+    for (const Rings& rings : all) benchmark::DoNotOptimize(kept.fit(console, rings));
+  }
+}
+BENCHMARK(kept_spline)->Unit(benchmark::kMillisecond);
+
 KEZ_NUMERIC_BENCHMARK(biwgt, biwgt(x));
 KEZ_NUMERIC_BENCHMARK(logtr, logtr(x, 1), x.back());
 KEZ_NUMERIC_BENCHMARK(sliding_correlations, sliding_correlations(x, std::span(x).first(50)));

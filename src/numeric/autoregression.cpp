@@ -15,8 +15,10 @@ constexpr int kMostCoefficients = 10;
 /// Burg's recursion over a centred series, one order after another.
 class BurgRecursion {
  public:
-  explicit BurgRecursion(std::span<const float> centred)
-      : x_(centred), forward_(centred.size()), backward_(centred.size()) {}
+  BurgRecursion(std::span<const float> centred, int highest)
+      : x_(centred), forward_(centred.size()), backward_(centred.size()) {
+    coefficients_.reserve(highest);
+  }
 
   int order() const { return length(coefficients_); }
   std::span<const float> coefficients() const { return coefficients_; }
@@ -25,8 +27,13 @@ class BurgRecursion {
   float advance() {
     if (order() > 0) correct_errors(-coefficients_.back());
     const float reflection = reflection_at(order() + 1);
-    const std::vector<float> old = coefficients_;
-    for (int j = 0; j < order(); ++j) coefficients_[j] += reflection * old[order() - 1 - j];
+    // Each coefficient takes its mirror image from the old ones, so they change in pairs.
+    for (int j = 0, mirror = order() - 1; j <= mirror; ++j, --mirror) {
+      const float own = coefficients_[j];
+      const float other = coefficients_[mirror];
+      coefficients_[j] = own + reflection * other;
+      if (mirror != j) coefficients_[mirror] = other + reflection * own;
+    }
     coefficients_.push_back(-reflection);
     return reflection;
   }
@@ -95,13 +102,17 @@ ArModel mempr(std::span<const float> values, OrderChoice choice) {
   for (float& value : centred) value -= model.mean;
 
   const float variance = sums_of(centred).squares / static_cast<float>(count);
+  const int highest = std::isfinite(variance) ? std::min(choice.highest, count - 1) : 0;
   float power = variance;
   float best = criterion(count, power, 0);
-  model.criteria = {best};
-  model.autocovariances = {variance};
+  // Room for every order to come, and for the autocovariances that the model continues.
+  model.criteria.reserve(std::max(highest, 0) + 1);
+  model.criteria.push_back(best);
+  model.autocovariances.reserve(std::max(highest, kMostCoefficients) + 10);
+  model.autocovariances.push_back(variance);
+  model.coefficients.reserve(std::clamp(highest, 0, kMostCoefficients));
 
-  BurgRecursion burg(centred);
-  const int highest = std::isfinite(variance) ? std::min(choice.highest, count - 1) : 0;
+  BurgRecursion burg(centred, std::max(highest, 0));
   for (int order = 1; order <= highest && power > 0; ++order) {
     power = std::max(0.0F, (1 - square(burg.advance())) * power);
     add_next_lag(model.autocovariances, burg.coefficients());

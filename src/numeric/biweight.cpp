@@ -37,11 +37,30 @@ WeightedSums weigh(std::span<const float> sample, float estimate, float reach) {
   return sums;
 }
 
+/// The median of the distances from the centre of a sample sorted from the largest value down. The
+/// rounded distances fall as far as the centre and rise after it, so the median merges these two
+/// runs from their small ends, and is the value that `median` selects. A NaN, which has no place
+/// in an order, and a centre that is not finite leave it to `median`.
 float median_distance(std::span<const float> sample, float centre) {
-  std::vector<float> distances(sample.size());
-  std::transform(sample.begin(), sample.end(), distances.begin(),
-                 [centre](float value) { return std::abs(value - centre); });
-  return median(distances);
+  const auto distance = [centre](float value) { return std::abs(value - centre); };
+  if (!std::isfinite(centre) || std::ranges::any_of(sample, [](float v) { return std::isnan(v); })) {
+    std::vector<float> distances(sample.size());
+    std::ranges::transform(sample, distances.begin(), distance);
+    return median(distances);
+  }
+  const int count = length(sample);
+  int falling = static_cast<int>(
+      std::ranges::partition_point(sample, [centre](float v) { return v - centre >= 0; }) -
+      sample.begin());
+  int rising = falling--;
+  const auto next_smallest = [&] {
+    const bool from_falling =
+        falling >= 0 && (rising == count || distance(sample[falling]) <= distance(sample[rising]));
+    return distance(sample[from_falling ? falling-- : rising++]);
+  };
+  for (int place = 0; place < (count - 1) / 2; ++place) next_smallest();
+  const float middle = next_smallest();
+  return count % 2 == 1 ? middle : (middle + next_smallest()) * 0.5F;
 }
 
 /// Takes `result` from the median to the biweight mean, and returns the biweight variance.

@@ -1,7 +1,9 @@
 #include "numeric/correlation.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "numeric/sums.hpp"
 #include "platform/numbers.hpp"
@@ -54,6 +56,24 @@ struct WindowSums {
   std::array<float, kPositionsAtOnce> products{};
 };
 
+/// A block of positions near the end of the master reads beyond it: there it reads zeros from a copy
+/// of the master's last values, which for a segment of usual length is held on the stack.
+class PaddedEnd {
+ public:
+  std::span<const float> of(std::span<const float> rest, int reach) {
+    const std::span<float> padded =
+        reach <= kOnStack ? std::span(on_stack_).first(reach)
+                          : std::span(beyond_stack_ = std::vector<float>(reach));
+    std::fill(std::copy(rest.begin(), rest.end(), padded.begin()), padded.end(), 0.0F);
+    return padded;
+  }
+
+ private:
+  static constexpr int kOnStack = 256;
+  std::array<float, kOnStack> on_stack_;
+  std::vector<float> beyond_stack_;
+};
+
 WindowSums window_sums(std::span<const float> master, std::span<const float> segment) {
   WindowSums sums;
   for (std::size_t t = 0; t < segment.size(); ++t) {
@@ -83,10 +103,12 @@ std::vector<Correlation> sliding_correlations(std::span<const float> master,
   if (segment.size() < 2) return correlations;
 
   const Sums whole = sums_of(segment);
-  std::vector<float> padded(master.size() + kPositionsAtOnce);
-  std::copy(master.begin(), master.end(), padded.begin());
+  const int reach = length(segment) + kPositionsAtOnce - 1;  // the values that a block reads
+  PaddedEnd padded;
   for (int first = 0; first < positions; first += kPositionsAtOnce) {
-    const WindowSums sums = window_sums(std::span(padded).subspan(first), segment);
+    const std::span<const float> rest = master.subspan(first);
+    const WindowSums sums =
+        window_sums(length(rest) < reach ? padded.of(rest, reach) : rest, segment);
     for (int k = 0; k < kPositionsAtOnce && first + k < positions; ++k) {
       const Sums window{whole.count, sums.values[k], sums.squares[k],
                         is_constant(master.subspan(first + k, segment.size()))};

@@ -13,7 +13,8 @@ constexpr std::uint32_t descending_code(std::uint32_t bits) {
   return (bits >> 31U) != 0 ? bits : bits ^ 0x7FFF'FFFFU;
 }
 
-/// Sorts by one byte after another, the lowest first.
+/// Sorts by one byte after another, the lowest first. A byte that all codes share leaves their
+/// order as it is, and is passed over.
 void radix_sort(std::vector<std::uint32_t>& codes) {
   constexpr int kBytes = 4;
   const auto digit = [](std::uint32_t code, int byte) { return (code >> (8 * byte)) & 0xFFU; };
@@ -24,6 +25,7 @@ void radix_sort(std::vector<std::uint32_t>& codes) {
   std::vector<std::uint32_t> dealt(codes.size());
   for (int byte = 0; byte < kBytes; ++byte) {
     auto& next = places[byte];
+    if (next[digit(codes.front(), byte)] == length(codes)) continue;
     std::exclusive_scan(next.begin(), next.end(), next.begin(), 0);
     for (const std::uint32_t code : codes) dealt[next[digit(code, byte)]++] = code;
     codes.swap(dealt);

@@ -17,57 +17,9 @@ double smoothing_value(double wavelength, double response) {
   return (1 / (1 - response) - 1) * 6 * square(cosine - 1) / (cosine + 2);
 }
 
-/// A row of the Cholesky factor of the band matrix, with its element of the solution.
-struct Row {
-  double far = 0;      ///< two places left of the diagonal
-  double near = 0;     ///< one place left of it
-  double inverse = 0;  ///< the reciprocal of the diagonal element
-  double solution = 0;
-};
-
-/// Rows of zeros stand before and after the real ones, so that the ends need no rules of their own.
+/// Solutions of zero stand before and after the real ones, so that the ends need no rules of
+/// their own.
 constexpr int kMargin = 2;
-
-/// Factorises the matrix of the spline's equations, and substitutes the second differences of the
-/// values forward. Nothing when the matrix is not positive definite.
-std::optional<std::vector<Row>> eliminate(std::span<const float> values, double smoothing) {
-  const int order = length(values) - 2;
-  const double beside = smoothing * 0.33333333333333 - 4;
-  const double diagonal = smoothing * 1.33333333333333 + 6;
-  const double tolerance = 1 / (16.0 * order);
-  const auto y = [values](int i) { return static_cast<double>(values[i]); };
-
-  std::vector<Row> rows(order + 2 * kMargin);
-  Row second_last;
-  Row last;
-  // The factor converges. Once a row repeats the one before to the last bit, so will all the rest.
-  bool settled = false;
-  for (int i = 0; i < order; ++i) {
-    Row row = last;
-    if (!settled) {
-      row.far = second_last.inverse;
-      row.near = (beside - row.far * last.near) * last.inverse;
-      const double pivot = diagonal - square(row.far) - square(row.near);
-      if (!(diagonal + tolerance * pivot > diagonal)) return std::nullopt;
-      row.inverse = 1 / std::sqrt(pivot);
-      settled = row.near == last.near && row.inverse == last.inverse && row.far == last.inverse;
-    }
-    const double difference = -2 * y(i + 1) + y(i) + y(i + 2);
-    const double known = row.far * second_last.solution + row.near * last.solution;
-    row.solution = (difference - known) * row.inverse;
-    second_last = last;
-    last = rows[i + kMargin] = row;
-  }
-  return rows;
-}
-
-void substitute_back(std::span<Row> rows) {
-  for (int i = length(rows) - kMargin - 1; i >= kMargin; --i) {
-    const double known =
-        rows[i + 1].near * rows[i + 1].solution + rows[i + 2].far * rows[i + 2].solution;
-    rows[i].solution = (rows[i].solution - known) * rows[i].inverse;
-  }
-}
 
 std::vector<float> mean_curve(Console& console, std::span<const float> values) {
   bell(console);
@@ -116,21 +68,92 @@ std::optional<TableColumn> table_wavelengths(float wavelength, float share) {
 
 std::vector<float> spline(Console& console, std::span<const float> values, float wavelength,
                           float response) {
-  if (values.size() < 4 || !(wavelength > 0 && response >= 0 && response < 1)) {
-    return mean_curve(console, values);
+  return Spline(wavelength, response).fit(console, values);
+}
+
+Spline::Spline(float wavelength, float response)
+    : fits_(wavelength > 0 && response >= 0 && response < 1) {
+  if (!fits_) return;
+  const double smoothing =
+      smoothing_value(static_cast<double>(wavelength), static_cast<double>(response));
+  beside_ = smoothing * 0.33333333333333 - 4;
+  diagonal_ = smoothing * 1.33333333333333 + 6;
+}
+
+/// Each row follows from the two before it alone, rows of zeros standing before the first. So once
+/// a row repeats the one before to the last bit, so will all the rest.
+void Spline::extend_factor(int order) {
+  constexpr FactorRow kNone;
+  if (!settled_) factor_.reserve(order);
+  while (!settled_ && length(factor_) < order) {
+    const int i = length(factor_);
+    const FactorRow& last = i >= 1 ? factor_[i - 1] : kNone;
+    const FactorRow& second_last = i >= 2 ? factor_[i - 2] : kNone;
+    FactorRow next;
+    next.far = second_last.inverse;
+    next.near = (beside_ - next.far * last.near) * last.inverse;
+    next.pivot = diagonal_ - square(next.far) - square(next.near);
+    next.inverse = 1 / std::sqrt(next.pivot);
+    settled_ = next.near == last.near && next.inverse == last.inverse && next.far == last.inverse;
+    factor_.push_back(next);
   }
-  auto solved = eliminate(
-      values, smoothing_value(static_cast<double>(wavelength), static_cast<double>(response)));
-  if (!solved) {
+}
+
+/// Whether no pivot of a system of this order is lost to rounding. The test depends on the order,
+/// and stops at the row that settles, after which the pivots are the same.
+bool Spline::is_positive_definite(int order) const {
+  const double tolerance = 1 / (16.0 * order);
+  const int rows = std::min(order, length(factor_));
+  for (int i = 0; i < rows; ++i) {
+    if (!(diagonal_ + tolerance * factor_[i].pivot > diagonal_)) return false;
+  }
+  return true;
+}
+
+/// Substitutes the second differences of the values forward through the factor, and back. The
+/// solution has its margins of zeros.
+void Spline::substitute(std::span<const float> values, std::span<double> solution) const {
+  const int order = length(values) - 2;
+  const auto y = [values](int i) { return static_cast<double>(values[i]); };
+  double* const u = solution.data() + kMargin;
+  const int kept = std::min(order, length(factor_));
+  const auto forward = [&](int i, const FactorRow& row) {
+    const double difference = -2 * y(i + 1) + y(i) + y(i + 2);
+    const double known = row.far * u[i - 2] + row.near * u[i - 1];
+    u[i] = (difference - known) * row.inverse;
+  };
+  for (int i = 0; i < kept; ++i) forward(i, factor_[i]);
+  for (int i = kept; i < order; ++i) forward(i, factor_.back());
+
+  // Rows beyond the last are rows of zeros, as their solutions are.
+  constexpr FactorRow kNone;
+  const auto back = [&](int i, const FactorRow& row, const FactorRow& next,
+                        const FactorRow& after_next) {
+    const double known = next.near * u[i + 1] + after_next.far * u[i + 2];
+    u[i] = (u[i] - known) * row.inverse;
+  };
+  int i = order - 1;
+  if (i >= 0) back(i, row(i), kNone, kNone);
+  if (--i >= 0) back(i, row(i), row(i + 1), kNone);
+  for (--i; i >= kept; --i) back(i, factor_.back(), factor_.back(), factor_.back());
+  for (; i >= 0 && i + 2 >= kept; --i) back(i, row(i), row(i + 1), row(i + 2));
+  for (; i >= 0; --i) back(i, factor_[i], factor_[i + 1], factor_[i + 2]);
+}
+
+std::vector<float> Spline::fit(Console& console, std::span<const float> values) {
+  if (values.size() < 4 || !fits_) return mean_curve(console, values);
+  const int order = length(values) - 2;
+  extend_factor(order);
+  if (!is_positive_definite(order)) {
     console.write("(' >> Sbr SPLINE:  Matrix not positive definite')");
     return mean_curve(console, values);
   }
-  const std::span<Row> rows = *solved;
-  substitute_back(rows);
+  std::vector<double> solution(order + 2 * kMargin);
+  substitute(values, solution);
 
   std::vector<float> curve(values.size());
   for (int i = 0; i < length(values); ++i) {
-    const double deviation = rows[i + 1].solution * -2 + rows[i].solution + rows[i + 2].solution;
+    const double deviation = solution[i + 1] * -2 + solution[i] + solution[i + 2];
     curve[i] = static_cast<float>(static_cast<double>(values[i]) - deviation);
   }
   return curve;

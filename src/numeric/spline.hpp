@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/numbers.hpp"
 
 namespace kez {
 
@@ -18,6 +19,37 @@ namespace kez {
 /// the equations are lost to rounding. The curve is always as long as the series.
 std::vector<float> spline(Console& console, std::span<const float> values, float wavelength,
                           float response);
+
+/// `spline` of one wavelength and response for series after series, with the same curves to the
+/// last bit. The factor of the spline's equations is the same for every series, but for how many
+/// rows it has, and its rows settle to one that repeats for ever: a `Spline` works them out once,
+/// as far as the longest series so far needs or until they settle.
+class Spline {
+ public:
+  Spline(float wavelength, float response);
+
+  std::vector<float> fit(Console& console, std::span<const float> values);
+
+ private:
+  /// A row of the Cholesky factor of the band matrix.
+  struct FactorRow {
+    double far = 0;      ///< two places left of the diagonal
+    double near = 0;     ///< one place left of it
+    double inverse = 0;  ///< the reciprocal of the diagonal element
+    double pivot = 0;    ///< the diagonal element squared, which must be positive
+  };
+
+  void extend_factor(int order);
+  bool is_positive_definite(int order) const;
+  const FactorRow& row(int i) const { return i < length(factor_) ? factor_[i] : factor_.back(); }
+  void substitute(std::span<const float> values, std::span<double> solution) const;
+
+  bool fits_ = false;  ///< false for a wavelength or a response that gives no spline
+  double beside_ = 0;  ///< the element of the matrix one place left of the diagonal
+  double diagonal_ = 0;
+  std::vector<FactorRow> factor_;
+  bool settled_ = false;  ///< the last row of the factor repeats for ever
+};
 
 /// Prints the percentage of variance that indices keep at 15 wavelengths, after detrending by a
 /// spline that leaves them the fraction `share` of it at `wavelength`. Prints nothing when no such

@@ -14,6 +14,9 @@ Values figures(Values sample, MeanKind kind = MeanKind::biweight) {
 TEST(Biweight, SamplesThatAreNotWeighed) {
   EXPECT_THAT(figures({1, 2, 3, 4, 10}, MeanKind::arithmetic), Near({4, 3.536F, 1.581F, 0}));
   EXPECT_THAT(figures({1, 2, 3, 4, 10}), Near({3, 1.5F, 0.671F, 0}));
+  // Distances from the median 3 of 5, 1, 1, 2, and of 6, 0, 0, 1, 1: their medians are 1.5 and 1.
+  EXPECT_THAT(figures({1, 2, 4, 8}), Near({3, 2.25F, 1.125F, 0}));
+  EXPECT_THAT(figures({2, 9, 3, 2, 3}), Near({3, 1.5F, 0.671F, 0}));
   EXPECT_THAT(figures({0, 0, 3}), Near({1, 1.732F, 1, 0}));
   EXPECT_THAT(figures({1, 1, 4}), Near({1, 1.732F, 1, 0}));
   EXPECT_THAT(figures({7}), Near({7, 0, 0, 0}));

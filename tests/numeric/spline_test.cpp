@@ -40,6 +40,20 @@ TEST(Spline, FallsBackToTheMeanWithABell) {
   EXPECT_EQ(std::count(screen.begin(), screen.end(), '\a'), 5);
 }
 
+// A kept spline must not let one series change the curve of the next: the factor that it keeps is
+// longer or shorter than the next series needs, settled (at 32 years) or not yet (at 100,000).
+TEST(Spline, KeptForSeriesAfterSeriesGivesTheCurvesOfAFreshOne) {
+  ScriptedConsole console;
+  for (const float wavelength : {32.0F, 1e5F}) {
+    Spline kept(wavelength, 0.5F);
+    for (int seed = 1; const int years : {30, 400, 5, 3, 200, 1000, 12, 4}) {
+      const Values values = noise(years, seed++);
+      EXPECT_EQ(kept.fit(console, values), spline(console, values, wavelength, 0.5F))
+          << wavelength << " " << years;
+    }
+  }
+}
+
 TEST(Spline, VarianceTableOnTheScreen) {
   ScriptedConsole console({""});
   splvar(console, 100, 0.5F);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "numeric/spline.hpp"
 #include "platform/console.hpp"
 
 namespace kez::crn {
@@ -50,6 +52,21 @@ struct Detrended {
 
 /// Turns ring measurements into indices. The method must fit curves.
 Detrended fitcrv(Console& console, std::span<const float> measurements, const Detrending& method);
+
+/// `fitcrv` by one method for series after series, with the same results. A spline of a fixed
+/// wavelength is kept from series to series, so that it need not work out its factor again.
+class Detrender {
+ public:
+  explicit Detrender(const Detrending& method);
+
+  Detrended fit(Console& console, std::span<const float> measurements);
+
+ private:
+  Step detrend_once(Console& console, std::vector<float> values, int step);
+
+  Detrending method_;
+  std::array<std::optional<Spline>, 2> splines_;  ///< for the steps whose spline is in years
+};
 
 /// Divides the values by their mean, unless that is too close to zero: 0.5 or less in size.
 void mean1d(std::span<float> values);

@@ -7,6 +7,7 @@
 #include "files/kept_reading.hpp"
 #include "files/spans.hpp"
 #include "numeric/autoregression.hpp"
+#include "ringwidth/chronology/detrending.hpp"
 #include "platform/stop.hpp"
 #include "ringwidth/chronology/options.hpp"
 #include "ringwidth/chronology/outputs.hpp"
@@ -42,9 +43,10 @@ Survey survey(KeptReading& data) {
   return {window, length(all)};
 }
 
-void turn_into_indices(Console& console, Series& series, const Options& options, Outputs& outputs) {
+void turn_into_indices(Console& console, Series& series, const Options& options,
+                       Detrender& detrender, Outputs& outputs) {
   if (options.detrending.fits_curves()) {
-    Detrended detrended = fitcrv(console, series.values, options.detrending);
+    Detrended detrended = detrender.fit(console, series.values);
     for (const Step& step : detrended.steps) outputs.record(series, step);
     series.values = std::move(detrended.indices);
     outputs.describe_detrended(series, detrended.steps.back().label);
@@ -70,11 +72,12 @@ Contributions take_series(KeptReading& data, const Options& options, Outputs& ou
   Contributions taken;
   RingDoubts doubts;
   RingSource source(data, doubts);
+  Detrender detrender(options.detrending);
   for (int NSER = 1; auto series = source.next(); ++NSER) {
     replace_absent_codes(*series);
     console.write("(I4,1X,A,3I6,' years')", NSER, series->identifier(), series->span());
     outputs.describe_measurements(NSER, *series);
-    turn_into_indices(console, *series, options, outputs);
+    turn_into_indices(console, *series, options, detrender, outputs);
     if (options.detrending.fits_curves()) taken.residuals.push_back(residuals_of(*series, outputs));
     taken.indices.push_back(std::move(*series));
   }

@@ -18,15 +18,23 @@ constexpr int kStabilisingRigidity = 32;
 constexpr int kShortestModelled = 8;
 constexpr float kLogarithmFactor = 0.3333F;
 
-void detrend(Console& console, Series& series, const Options& options) {
+/// The splines of the first step, kept from series to series.
+struct Smoothing {
+  explicit Smoothing(const Options& options)
+      : trend(static_cast<float>(options.NSPL), 0.5F), spread(kStabilisingRigidity, 0.5F) {}
+
+  Spline trend;
+  Spline spread;  ///< for the variance stabilisation
+};
+
+void detrend(Console& console, Series& series, const Options& options, Smoothing& smoothing) {
   if (is_chronology(series)) return;
   if (options.NSPL < 1) {
     normts(console, series.values, 0);
     return;
   }
-  const auto wavelength = static_cast<float>(options.NSPL);
-  divser(console, series.values, spline(console, series.values, wavelength, 0.5F));
-  varsta(console, series.values, kStabilisingRigidity);
+  divser(console, series.values, smoothing.trend.fit(console, series.values));
+  varsta(console, series.values, smoothing.spread);
 }
 
 /// Returns the order of the model; 0 when there is none.
@@ -71,7 +79,8 @@ std::vector<int> absent_years(const Series& series) {
   return years;
 }
 
-void add_dated(Console& console, Series series, const Options& options, Collection& collection) {
+void add_dated(Console& console, Series series, const Options& options, Smoothing& smoothing,
+               Collection& collection) {
   DatedSeries& dated = collection.series.emplace_back();
   dated.absent_years = absent_years(series);
   dated.zero_years = outabs(series);
@@ -80,7 +89,7 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
                 series.years());
   dated.as_read = figures_of(console, series.values);
 
-  detrend(console, series, options);
+  detrend(console, series, options, smoothing);
   dated.detrended = to_four_decimals(series);
   collection.unfiltered.push_back(unfiltered_form(console, series, options));
 
@@ -96,8 +105,9 @@ void add_dated(Console& console, Series series, const Options& options, Collecti
 Collection read_dated(KeptReading& reading, const Options& options, RingDoubts& doubts) {
   Collection collection;
   RingSource source(reading, doubts);
+  Smoothing smoothing(options);
   while (auto series = source.next()) {
-    add_dated(reading.file().console(), std::move(*series), options, collection);
+    add_dated(reading.file().console(), std::move(*series), options, smoothing, collection);
   }
   return collection;
 }
@@ -105,9 +115,10 @@ Collection read_dated(KeptReading& reading, const Options& options, RingDoubts& 
 std::vector<Series> read_undated(DataFile& file, const Options& options, RingDoubts& doubts) {
   std::vector<Series> undated;
   RingSource source(file, doubts);
+  Smoothing smoothing(options);
   while (auto series = source.next()) {
     replace_absent_codes(*series);
-    detrend(file.console(), *series, options);
+    detrend(file.console(), *series, options, smoothing);
     undated.push_back(to_four_decimals(filtered_form(file.console(), *series, options)));
   }
   return undated;
