@@ -42,14 +42,20 @@ TEST_F(WholeRun, LaserModeLeavesThePrinterFileInPlaceOfTheReport) {
   EXPECT_EQ(occurrences(screen, std::string(79, '*')), 2) << "the saying is missing";
 }
 
-// Ctrl-C, or a terminal that is closed, at a question ends the input.
-class Interrupted : public Dialogue, public testing::WithParamInterface<int> {};
+// Ctrl-C, or a terminal that is closed, at a question ends the input; the stop line says which.
+struct Interruption {
+  int signal;
+  const char* stop_line;
+};
+
+class Interrupted : public Dialogue, public testing::WithParamInterface<Interruption> {};
 
 TEST_P(Interrupted, LeavesTheSeriesThatEdtCopiedInItsFile) {
   write_file("in", compact_text({{"A", 1, {1, 2}}, {"B", 1, {3}}, {"C", 1, {4}}, {"D", 1, {5}}}));
-  const Transcript edited = interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, GetParam());
+  const Transcript edited =
+      interrupt({"edt", "in", "out", "", "", "c", "c", "c"}, GetParam().signal);
   EXPECT_EQ(edited.status, 1);
-  EXPECT_EQ(edited.errors, ">> The input ended before this question was answered\n");
+  EXPECT_EQ(edited.errors, GetParam().stop_line);
   EXPECT_EQ(occurrences(edited.screen, "COPIED"), 3);
   const auto series = series_in(read_file("out"));
   ASSERT_EQ(series.size(), 3U);
@@ -58,13 +64,21 @@ TEST_P(Interrupted, LeavesTheSeriesThatEdtCopiedInItsFile) {
 }
 
 TEST_P(Interrupted, LeavesTheTerminalNormal) {
-  const Transcript bold = interrupt({"zzz"}, GetParam());
+  const Transcript bold = interrupt({"zzz"}, GetParam().signal);
   EXPECT_EQ(bold.status, 1);
+  EXPECT_EQ(bold.errors, GetParam().stop_line);
   EXPECT_THAT(bold.screen, HasSubstr("\x1b[1m"));
   EXPECT_THAT(bold.screen, testing::EndsWith("Select the program to run: \x1b[0m\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtAQuestion, Interrupted, testing::Values(SIGINT, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(
+    AtAQuestion, Interrupted,
+    testing::Values(Interruption{SIGINT,
+                                 ">> The run was interrupted before this question was answered\n"},
+                    Interruption{SIGHUP, ">> The input ended before this question was answered\n"}),
+    [](const testing::TestParamInfo<Interruption>& tried) {
+      return tried.param.signal == SIGINT ? "CtrlC" : "ClosedTerminal";
+    });
 
 // MET's report gives each station two rows of 143 characters, its means and its deviations.
 TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {

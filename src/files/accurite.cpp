@@ -36,7 +36,7 @@ std::optional<Series> trrac(DataFile& file) {
     if (read_list(*line, ignored, year, widths) == ReadOutcome::done) {
       if (add_widths(series, std::min(year, kImpossibleYears), widths)) return series;
     } else {
-      file.console().write("(' Text line:'/1X,A)", Text<80>(*line));
+      file.show_on_console("(' Text line:'/1X,A)", Text<80>(*line));
       if (++text_lines > kMostTextLines) fail(">> SBR TRRAC:  Text over 25 lines");
     }
   }

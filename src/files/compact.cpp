@@ -175,7 +175,7 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
   }
   if (length(values) < header.count) {
     const bool has_ended = lines.file_has_ended() || (is_cut && lines.is_at_end());
-    file.console().write("(' >> Sbr DATR:  ',A)", has_ended ? "EOF unexpected" : "Read error");
+    file.show_on_console("(' >> Sbr DATR:  ',A)", has_ended ? "EOF unexpected" : "Read error");
   }
   return values;
 }

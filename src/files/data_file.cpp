@@ -3,33 +3,32 @@
 #include <utility>
 
 #include "files/file_slots.hpp"
-#include "files/kept_reading.hpp"
 
 namespace kez {
 
-void DataFile::echo_title(std::string_view line) const {
-  if (keeper_ != nullptr) keeper_->note(KeptReading::Shown::Kind::title, line);
-  if (slots_.IUPR() != nullptr && slots_.echoes_titles) {
-    slots_.IUPR()->write("(/' Title of data: ',A)", line);
+void DataFile::show(const Shown& shown) const {
+  switch (shown.kind) {
+    case Shown::Kind::lines:
+      console_.write_line(shown.text);
+      break;
+    case Shown::Kind::title:
+      if (slots_.IUPR() != nullptr && slots_.echoes_titles) {
+        slots_.IUPR()->write("(/' Title of data: ',A)", shown.text);
+      }
+      break;
+    case Shown::Kind::doubt:
+      console_.write("(' >> ',A)", shown.text);
+      if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", shown.text);
+      break;
+    case Shown::Kind::doubt_once:
+      slots_.warn_once(shown.text);
+      break;
   }
 }
 
-void DataFile::warn(std::string_view doubt) const {
-  console_.write("(' >> ',A)", doubt);
-  if (keeper_ != nullptr) keeper_->note(KeptReading::Shown::Kind::doubt, doubt);
-  report_doubt(doubt);
-}
-
-void DataFile::warn_once(std::string_view doubt) const {
-  if (keeper_ != nullptr) {
-    keeper_->warn_once(doubt, slots_);
-  } else {
-    slots_.warn_once(doubt);
-  }
-}
-
-void DataFile::report_doubt(std::string_view doubt) const {
-  if (slots_.IUPR() != nullptr) slots_.IUPR()->write("(' >> ',A)", doubt);
+void DataFile::route(const Shown& shown) const {
+  if (notes_ != nullptr) notes_->push_back(shown);
+  show(shown);
 }
 
 void DataFile::connect(TextFile file, FileStatus status, std::string shown_name) {

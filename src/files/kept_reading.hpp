@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "files/data_file.hpp"
@@ -34,30 +32,11 @@ class KeptReading {
   std::optional<Series> next();
 
  private:
-  friend class DataFile;
-
-  /// Something that the reading showed, in the order shown.
-  struct Shown {
-    enum class Kind {
-      records,     ///< console records, as `Console::show_again` takes them
-      title,       ///< a title line for the report
-      doubt,       ///< a doubt for the report, after its console records
-      doubt_once,  ///< a doubt told with `warn_once`
-      series,      ///< the delivery of the next series
-    };
-    Kind kind;
-    std::string text;
-  };
-
-  void note(Shown::Kind kind, std::string_view text);
-  void warn_once(std::string_view doubt, FileSlots& slots);
-  void show_again(const Shown& shown) const;
-
   DataFile& file_;
   bool is_kept_ = false;
-  bool hears_console_ = false;
   std::vector<Series> series_;
-  std::vector<Shown> shown_;
+  std::vector<DataFile::Shown> shown_;     ///< all that the first pass showed
+  std::vector<std::size_t> shown_before_;  ///< for each series, how much was shown before it
   std::size_t next_series_ = 0;
   std::size_t next_shown_ = 0;
 };

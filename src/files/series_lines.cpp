@@ -5,7 +5,7 @@
 namespace kez {
 
 void show_title(const DataFile& file, std::string_view label, const Text<80>& line) {
-  file.console().write("(1X,A/1X,A)", label, line);
+  file.show_on_console("(1X,A/1X,A)", label, line);
   file.echo_title(line);
 }
 

@@ -39,7 +39,6 @@ bool Console::finish() {
 }
 
 void Console::accept(std::string_view records) {
-  if (copy_) copy_(records);
   while (!records.empty()) {
     const std::size_t end = records.find('\n');
     const std::string_view record = records.substr(0, end);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/output.hpp"
 
@@ -39,13 +37,6 @@ class Console final : public Output {
   /// Ends the last line and leaves the terminal normal. False when something did not arrive.
   bool finish();
 
-  /// While set, `copy` gets the records that are written, each write's as it comes, so that
-  /// `show_again` can repeat them.
-  void copy_records(std::function<void(std::string_view)> copy) { copy_ = std::move(copy); }
-
-  /// Writes records that `copy_records` handed on.
-  void show_again(std::string_view records) { accept(records); }
-
  private:
   enum class Line { fresh, open, complete };
 
@@ -58,7 +49,6 @@ class Console final : public Output {
   bool attributes_changed_ = false;
   bool began_with_tab_ = false;
   std::string unread_;  ///< whole lines taken from the keyboard and not yet handed out
-  std::function<void(std::string_view)> copy_;
 };
 
 }  // namespace kez

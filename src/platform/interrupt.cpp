@@ -10,11 +10,19 @@
 namespace kez {
 namespace {
 
-/// Whether an answer is awaited. A signal handler reaches nothing but static storage, so this one
-/// flag is; being constant-initialised, it needs no guard.
+// A signal handler reaches nothing but static storage, so these two flags are; being
+// constant-initialised, they need no guard.
+
+/// Whether an answer is awaited.
 volatile std::sig_atomic_t& awaiting_answer() {
   static volatile std::sig_atomic_t awaiting = 0;
   return awaiting;
+}
+
+/// Whether Ctrl-C ended the input. It stays so for the rest of the run.
+volatile std::sig_atomic_t& interrupted() {
+  static volatile std::sig_atomic_t was_interrupted = 0;
+  return was_interrupted;
 }
 
 /// Puts an empty input in place of the keyboard, whose read then ends; or, while no answer is
@@ -25,6 +33,7 @@ void on_interrupt(int signal) {
     std::raise(signal);
     return;
   }
+  if (signal == SIGINT) interrupted() = 1;
   const int saved_errno = errno;
   const int nothing = open("/dev/null", O_RDONLY);
   if (nothing >= 0) {
@@ -48,6 +57,10 @@ void end_input_on_interrupt() {
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
   }
+}
+
+bool input_was_interrupted() {
+  return interrupted() != 0;
 }
 
 AwaitingAnswer::AwaitingAnswer() {

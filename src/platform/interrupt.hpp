@@ -8,6 +8,9 @@ namespace kez {
 /// stays ignored.
 void end_input_on_interrupt();
 
+/// Whether it was Ctrl-C that ended the input, not its end or a terminal that was closed.
+bool input_was_interrupted();
+
 /// Marks the time in which an answer is awaited.
 class AwaitingAnswer {
  public:

@@ -1,6 +1,7 @@
 #include "shell/prompts.hpp"
 
 #include "platform/format_reader.hpp"
+#include "platform/interrupt.hpp"
 #include "platform/stop.hpp"
 
 namespace kez {
@@ -42,7 +43,10 @@ std::string geta(Console& console, std::string_view prompt, int longest) {
   }
 
   const auto line = console.read_answer();
-  if (!line) fail(">> The input ended before this question was answered");
+  if (!line) {
+    fail(input_was_interrupted() ? ">> The run was interrupted before this question was answered"
+                                 : ">> The input ended before this question was answered");
+  }
   const std::string_view answer = trimmed(columns(*line, 1, longest));
   if (column(answer, 1) == '/' && column(answer, 2) == ' ') stop("Exit");
   if (concealed) console.send(kGreenOnBlack);

@@ -70,9 +70,13 @@ TEST(KeptReading, ReadsAgainAFormatThatAsksForEachSeries) {
 TEST(KeptReading, ListensNoLongerAfterAStopWithinTheReading) {
   ScriptedRun scripted;
   DataFile& file = scripted.data("Oak\n2147483647 1\n", DataFormat::year_value);
-  EXPECT_THAT([&] { KeptReading(file).read_through(); }, StopsWith("Series Oak has years"));
+  KeptReading reading(file);
+  EXPECT_THAT([&] { reading.read_through(); }, StopsWith("Series Oak has years"));
+
+  // Said after the reading, the warning is no part of what the second pass shows again.
   file.warn("After the stop");
-  EXPECT_THAT(scripted.console.screen(), EndsWith(" >> After the stop\n"));
+  EXPECT_FALSE(reading.next());
+  EXPECT_EQ(occurrences(scripted.console.screen(), " >> After the stop\n"), 1);
 }
 
 TEST(KeptReading, TakesStraightFromTheFileWithoutAFirstPass) {
