@@ -4,8 +4,18 @@
 
 #include "files/file_slots.hpp"
 #include "files/kept_reading.hpp"
+#include "files/reader_memos.hpp"
 
 namespace kez {
+
+DataFile::DataFile(Console& console, FileSlots& slots)
+    : console_(console), slots_(slots), memos_(std::make_unique<ReaderMemos>()) {}
+
+DataFile::~DataFile() = default;
+
+ReaderMemos& memos_of(DataFile& file) {
+  return *file.memos_;
+}
 
 void DataFile::echo_title(std::string_view line) const {
   if (keeper_ != nullptr) keeper_->note(KeptReading::Shown::Kind::title, line);
@@ -37,8 +47,7 @@ void DataFile::connect(TextFile file, FileStatus status, std::string shown_name)
   QSTAT = status;
   QFMT = DataFormat::unsettled;
   converted = false;
-  handed_title.reset();
-  unit_ahead.reset();
+  *memos_ = {};
   shown_name_ = std::move(shown_name);
   warned_of_overflow_ = false;
 }

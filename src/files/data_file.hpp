@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace kez {
 
 class FileSlots;
 class KeptReading;
+struct ReaderMemos;
 
 /// The formats of data files, by their letters in the format menu.
 enum class DataFormat : char {
@@ -43,30 +45,16 @@ enum class FileStatus : char {
 /// reads them.
 class DataFile final : public TextFile {
  public:
-  DataFile(Console& console, FileSlots& slots) : console_(console), slots_(slots) {}
+  DataFile(Console& console, FileSlots& slots);
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile() override;
 
   FileStatus QSTAT = FileStatus::never_opened;
   DataFormat QFMT = DataFormat::unsettled;
 
   /// Whether a spreadsheet has been converted, so that the file now reads as Compact series.
   bool converted = false;
-
-  /// The title that a series divided at a break in its years hands on to the series that begins
-  /// at `position` with the rest of its lines.
-  struct HandedTitle {
-    std::size_t position = 0;
-    std::string title;
-  };
-  std::optional<HandedTitle> handed_title;
-
-  /// The unit of the Measurement lines from `from` to the line at `to`, which holds their end
-  /// marker (or the end of the file), as the reader found it when those lines divided a series.
-  struct UnitAhead {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool thousandths = false;
-  };
-  std::optional<UnitAhead> unit_ahead;
 
   /// The name for messages: an automatic one as job, program and extension are stored.
   const std::string& shown_name() const { return shown_name_; }
@@ -85,6 +73,7 @@ class DataFile final : public TextFile {
  private:
   friend class FileSlots;
   friend class KeptReading;
+  friend ReaderMemos& memos_of(DataFile& file);
 
   void report_doubt(std::string_view doubt) const;
   void connect(TextFile file, FileStatus status, std::string shown_name);
@@ -95,6 +84,7 @@ class DataFile final : public TextFile {
   std::string shown_name_;
   bool warned_of_overflow_ = false;
   KeptReading* keeper_ = nullptr;  ///< notes what is shown while a reading is kept
+  std::unique_ptr<ReaderMemos> memos_;  ///< the readers' own, forgotten when the file is opened
 };
 
 }  // namespace kez
