@@ -27,6 +27,9 @@ std::string_view first_letters(std::string_view line, int count) {
 
 bool has_letters_of_two_bytes(std::string_view line) {
   const std::string_view label = columns(line, 1, kFirstValueColumn - 1);
+  unsigned high_bits = 0;  // nearly every label is plain ASCII, which is soon seen
+  for (const char character : label) high_bits |= static_cast<unsigned char>(character);
+  if (high_bits < 0x80) return false;
   for (std::size_t at = 0; at + 1 < label.size(); ++at) {
     const auto lead = static_cast<unsigned char>(label[at]);
     const auto next = static_cast<unsigned char>(label[at + 1]);

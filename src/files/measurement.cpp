@@ -76,18 +76,35 @@ std::optional<DecadeLabel> parse_label(std::string_view text) {
   return label;
 }
 
+/// A field from its first character that is not blank (at `begin`): perhaps a '-', then digits, as
+/// nearly every field is. It is converted as `read_fixed` converts it with two decimals; nothing
+/// for any other.
+std::optional<float> read_plain_width(std::string_view field, std::size_t begin) {
+  const bool negative = field[begin] == '-';
+  if (negative) ++begin;
+  if (begin == field.size()) return std::nullopt;
+  int magnitude = 0;
+  for (; begin < field.size(); ++begin) {
+    const char character = field[begin];
+    if (character < '0' || character > '9') return std::nullopt;
+    magnitude = 10 * magnitude + (character - '0');
+  }
+  const float value = static_cast<float>(magnitude) / 100.0F;
+  return negative && magnitude != 0 ? -value : value;
+}
+
 /// The line read by its format, `(A,T9,I4,10F6.2)` or with a year of five columns
 /// `(A7,T8,I5,10F6.2)`. A line without a comma, whose fields stand in their columns, has its fields
 /// converted directly, as the format converts them, in less time.
 std::optional<MeasurementLine> parse_line(std::string_view text) {
   MeasurementLine line;
   line.text = text;
-  for (int field = 0; field < kDecade; ++field) {
-    const int first = kFirstValueColumn + kValueWidth * field;
-    if (is_blank(columns(text, first, first + kValueWidth - 1))) line.blank_fields |= 1U << field;
-  }
   if (text.find(',') != std::string_view::npos) {
     line.in_columns = false;
+    for (int field = 0; field < kDecade; ++field) {
+      const int first = kFirstValueColumn + kValueWidth * field;
+      if (is_blank(columns(text, first, first + kValueWidth - 1))) line.blank_fields |= 1U << field;
+    }
     const ReadOutcome outcome =
         column(text, kSignColumn) == '-'
             ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
@@ -101,7 +118,15 @@ std::optional<MeasurementLine> parse_line(std::string_view text) {
   static_cast<DecadeLabel&>(line) = *label;
   for (int field = 0; field < kDecade; ++field) {
     const int first = kFirstValueColumn + kValueWidth * field;
-    const auto value = read_fixed(columns(text, first, first + kValueWidth - 1), 2);
+    const std::string_view characters = columns(text, first, first + kValueWidth - 1);
+    std::size_t begin = 0;
+    while (begin < characters.size() && characters[begin] == ' ') ++begin;
+    if (begin == characters.size()) {
+      line.blank_fields |= 1U << field;
+      continue;
+    }
+    auto value = read_plain_width(characters, begin);
+    if (!value) value = read_fixed(characters, 2);
     if (!value) return std::nullopt;
     line.values[field] = *value;
   }

@@ -1,5 +1,9 @@
 #include "files/measurement.hpp"
 
+#include <bit>
+#include <cstdint>
+
+#include "files/decade_lines.hpp"
 #include "files/reading.hpp"
 
 namespace kez::test {
@@ -90,6 +94,31 @@ TEST(Measurement, ReadsEveryFieldAsItsFormatDoes) {
   const Series early = reading_of({"ABCDEFG-1010   123   999"}).series.at(0);
   EXPECT_EQ(early.first_year, -1010);
   EXPECT_EQ(early.title, "ABCDEFG");
+}
+
+TEST(Measurement, ConvertsAFieldInItsColumnsToTheBitsThatTheFormatGives) {
+  // Signs, leading zeros, blanks within and after the digits, and every number of digits; the
+  // series ends at the end of the file, so a line of a following decade divides it.
+  const std::string fields[] = {"     0", "    -0", "   -00", "000001", "    12", "   -37",
+                                "  -513", " 99998", "999998", "-99999", "  0012", "1 2 3 ",
+                                "   12 ", "  +45 ", "  1.5 ", "    .5", "-  1  ", "     1"};
+  for (std::size_t first = 0; first + kDecade <= std::size(fields); ++first) {
+    std::string line = "A       1950";
+    for (std::size_t field = first; field < first + kDecade; ++field) line += fields[field];
+    std::array<float, kDecade> by_format{};
+    Text<8> identifier;
+    int year = 0;
+    ASSERT_EQ(read(line, "(A,T9,I4,10F6.2)", identifier, year, by_format), ReadOutcome::done);
+    const Reading reading = reading_of({line, "B       1960   999"});
+    ASSERT_THAT(reading.series, Not(IsEmpty())) << line;
+    const std::vector<float>& widths = reading.series.front().values;
+    ASSERT_EQ(widths.size(), by_format.size()) << line;
+    for (std::size_t field = 0; field < by_format.size(); ++field) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(widths[field]),
+                std::bit_cast<std::uint32_t>(by_format[field]))
+          << "'" << fields[first + field] << "'";
+    }
+  }
 }
 
 TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
