@@ -189,7 +189,8 @@ std::optional<Series> datv2(DataFile& file) {
     int year = 0;
     float value = 0;
     if (read_list(line, year, value) != ReadOutcome::done) {
-      const bool unread = !series.values.empty() && (is_blank(line) || names_next_year(line, series));
+      const bool unread =
+          !series.values.empty() && (is_blank(line) || names_next_year(line, series));
       return unread ? LineRole::unread : LineRole::title;
     }
     if (series.values.empty()) {

@@ -83,7 +83,7 @@ class DataFile final : public TextFile {
   FileSlots& slots_;  ///< the run's, which remembers what was said
   std::string shown_name_;
   bool warned_of_overflow_ = false;
-  KeptReading* keeper_ = nullptr;  ///< notes what is shown while a reading is kept
+  KeptReading* keeper_ = nullptr;       ///< notes what is shown while a reading is kept
   std::unique_ptr<ReaderMemos> memos_;  ///< the readers' own, forgotten when the file is opened
 };
 

@@ -76,9 +76,10 @@ void DecadeReader::warn_unread(const DecadeLabel& label) const {
 void DecadeReader::note_letters_of_two_bytes(std::string_view line, std::size_t start) {
   if (!has_letters_of_two_bytes(line)) return;
   if (!is_first_of_its_kind(memos_of(file_).first_two_byte_line, start)) return;
-  file_.warn_once("Identifiers in letters of two bytes (UTF-8) move every column after them, "
-                  "from the line that begins " +
-                  std::string(trimmed(first_letters(line, kFirstValueColumn - 1))) + " on");
+  file_.warn_once(
+      "Identifiers in letters of two bytes (UTF-8) move every column after them, "
+      "from the line that begins " +
+      std::string(trimmed(first_letters(line, kFirstValueColumn - 1))) + " on");
 }
 
 void DecadeReader::note_title(std::string_view line) {

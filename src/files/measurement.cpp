@@ -56,8 +56,6 @@ struct MeasurementLine : DecadeLabel {
   unsigned blank_fields = 0;            ///< a bit for each field, the first the lowest
   bool in_columns = true;  ///< no comma, nor a letter of two bytes, moves a field from its columns
 
-  bool is_blank_at(int field) const { return ((blank_fields >> field) & 1U) != 0; }
-
   /// Whether a field from `from` up to `to` (not included) is blank.
   bool has_blank(int from, int to) const {
     return from < to && (blank_fields >> from & ((1U << (to - from)) - 1)) != 0;
@@ -242,10 +240,62 @@ void note_beyond_tenth(const DataFile& file, const Series& series, const Measure
 void note_blank_fields(DataFile& file, const Series& series, const MeasurementLine& line) {
   if (!line.in_columns) return;
   // The line just read, which is the one that ends where the file stands.
-  if (!is_first_of_its_kind(memos_of(file).first_short_line, file.position())) return;
+  if (!is_first_of_its_kind(memos_of(file).first_line_with_blank_fields, file.position())) return;
   file.warn_once("Blank fields in a line are read as 0, an absent ring: the first is in " +
                  named(series) + ", on the line of " + std::to_string(line.year));
 }
+
+/// One series of widths, as its lines give them up to the marker that ends it.
+class MeasuredSeries {
+ public:
+  explicit MeasuredSeries(DataFile& file) : file_(file), reader_(file) {}
+
+  std::optional<Series> read() {
+    while (const auto line = reader_.next(parse_line, parse_label)) {
+      if (const auto unit = take(*line)) return in_unit(*unit);
+    }
+    if (!reader_.is_divided()) return std::nullopt;
+    // Its lines share the unit of those that follow, up to their end marker.
+    return in_unit(ends_in_thousandths(file_) ? Precision::thousandths : Precision::hundredths);
+  }
+
+ private:
+  /// Takes the widths of a line; the unit of the series when its end marker stands on the line.
+  std::optional<Precision> take(const MeasurementLine& line) {
+    const int fields = reader_.is_at_first_line() ? next_decade(line.year) - line.year : kDecade;
+    note_beyond_tenth(file_, reader_.series, line);
+    std::vector<float>& values = reader_.series.values;
+    for (int from = 0;;) {
+      const auto marker = first_marker(line, from, fields);
+      const int to = marker ? marker->field : fields;
+      if (line.has_blank(from, to)) note_blank_fields(file_, reader_.series, line);
+      values.insert(values.end(), line.values.begin() + from, line.values.begin() + to);
+      if (!marker) return std::nullopt;
+      const bool is_width =
+          marker->ends == Precision::hundredths &&
+          (in_thousandths_ || unit_given(line, *marker, fields, file_) == Precision::thousandths);
+      if (!is_width) {
+        note_widths_after_end(file_, reader_.series, line, marker->field, fields);
+        return marker->ends;
+      }
+      in_thousandths_ = true;
+      values.push_back(line.values[marker->field]);
+      from = marker->field + 1;
+    }
+  }
+
+  Series in_unit(Precision unit) {
+    if (unit == Precision::thousandths) {
+      for (float& measured : reader_.series.values) measured *= kHundredthsToThousandths;
+    }
+    reader_.series.units_per_millimetre = units_in_millimetre(unit);
+    return std::move(reader_.series);
+  }
+
+  DataFile& file_;
+  DecadeReader reader_;
+  bool in_thousandths_ = false;  ///< a 999 of the series has been found to be a width
+};
 
 }  // namespace
 
@@ -272,40 +322,7 @@ bool is_measurement_line(std::string_view line) {
 }
 
 std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
-  DecadeReader reader(file);
-  std::vector<float>& values = reader.series.values;
-  const auto in_unit = [&](Precision unit) {
-    if (unit == Precision::thousandths) {
-      for (float& measured : values) measured *= kHundredthsToThousandths;
-    }
-    reader.series.units_per_millimetre = units_in_millimetre(unit);
-    return std::move(reader.series);
-  };
-  bool in_thousandths = false;
-  while (const auto line = reader.next(parse_line, parse_label)) {
-    const int fields = reader.is_at_first_line() ? next_decade(line->year) - line->year : kDecade;
-    note_beyond_tenth(file, reader.series, *line);
-    for (int from = 0;;) {
-      const auto marker = first_marker(*line, from, fields);
-      const int to = marker ? marker->field : fields;
-      if (line->has_blank(from, to)) note_blank_fields(file, reader.series, *line);
-      values.insert(values.end(), line->values.begin() + from, line->values.begin() + to);
-      if (!marker) break;
-      const bool is_width = marker->ends == Precision::hundredths &&
-                            (in_thousandths || unit_given(*line, *marker, fields, file) ==
-                                                   Precision::thousandths);
-      if (!is_width) {
-        note_widths_after_end(file, reader.series, *line, marker->field, fields);
-        return in_unit(marker->ends);
-      }
-      in_thousandths = true;
-      values.push_back(line->values[marker->field]);
-      from = marker->field + 1;
-    }
-  }
-  if (!reader.is_divided()) return std::nullopt;
-  // Its lines share the unit of those that follow, up to their end marker.
-  return in_unit(ends_in_thousandths(file) ? Precision::thousandths : Precision::hundredths);
+  return MeasuredSeries(file).read();
 }
 
 int field_of(const Series& series, float value) {

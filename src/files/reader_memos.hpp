@@ -32,8 +32,10 @@ struct ReaderMemos {
   };
   std::optional<UnitAhead> unit_ahead;
 
-  /// The first line of its kind, which the reader names once for the whole file.
-  std::optional<std::size_t> first_short_line;
+  /// Where the reader met the first line of each kind, which it names once for the whole file:
+  /// the line of a series with blank fields that are read as 0, and the line whose identifier holds
+  /// letters of two bytes.
+  std::optional<std::size_t> first_line_with_blank_fields;
   std::optional<std::size_t> first_two_byte_line;
 };
 

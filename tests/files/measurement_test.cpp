@@ -291,18 +291,22 @@ TEST(Measurement, NamesEveryLineOfASeriesThatItDoesNotReadWhole) {
 }
 
 TEST(Measurement, SaysOnceThatLettersOfTwoBytesMoveTheColumnsBeforeTheDivisionsThatTheyCause) {
-  // Each Cyrillic letter takes two bytes, so that the year is read from "  15".
-  const Reading reading = reading_of({"AU1A    1759    82", "AU1A    1760   999",
-                                      "\xD0\x92\xD0\x92" "9A    1540    62",
-                                      "\xD0\x92\xD0\x92" "9A    1550    72", "\xD0\x92\xD0\x92" "9B    1540    80"});
+  // Two Cyrillic letters of two bytes each, so that the year is read from "  15".
+  const std::string letters = "\xD0\x92\xD0\x92";
+  const Reading reading =
+      reading_of({"AU1A    1759    82", "AU1A    1760   999", letters + "9A    1540    62",
+                  letters + "9A    1550    72", letters + "9B    1540    80"});
   EXPECT_THAT(
       lines_of(reading.screen),
-      ElementsAre(" >> Identifiers in letters of two bytes (UTF-8) move every column after them, "
-                  "from the line that begins \xD0\x92\xD0\x92" "9A    1540 on",
-                  StartsWith(" >> Series \xD0\x92\xD0\x92" "9A is divided before the line of 15,"),
-                  StartsWith(" >> Series \xD0\x92\xD0\x92" "9B is cut off")));
+      ElementsAre(" >> Identifiers in letters of two bytes (UTF-8) move every column after "
+                  "them, from the line that begins " +
+                      letters + "9A    1540 on",
+                  StartsWith(" >> Series " + letters + "9A is divided before the line of 15,"),
+                  StartsWith(" >> Series " + letters + "9B is cut off")));
   // Letters of two bytes in a title say nothing.
-  EXPECT_EQ(occurrences(reading_of({"Sebasti\xC3\xA3o", "A       1950   100   999"}).screen, ">>"), 0);
+  EXPECT_EQ(
+      occurrences(reading_of({"Sebasti\xC3\xA3o Oaks", "A       1950   100   999"}).screen, ">>"),
+      0);
 }
 
 TEST(Measurement, ShowsUpTo25TitleLines) {
