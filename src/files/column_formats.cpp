@@ -62,7 +62,8 @@ void warn_unread(const DataFile& file, const Series& series) {
                  " that does not read");
 }
 
-/// Whether the next line of a year-value file reads as a year and a value. The file keeps its
+/// Whether the next line of a year-value file reads as a year and a value; only then is an empty
+/// line within a series passed over, and not taken as the end of the series. The file keeps its
 /// position.
 bool is_followed_by_data(TextFile& file) {
   const std::size_t position = file.position();
@@ -72,7 +73,12 @@ bool is_followed_by_data(TextFile& file) {
 }
 
 /// What a line is to a series of one of the formats without identifiers.
-enum class LineRole { value, title, break_in_years, unread };
+enum class LineRole {
+  value,
+  title,
+  break_in_years,
+  unread,  ///< within the series, an empty line or one that stands where the next year belongs
+};
 
 /// Reads a series whose lines `add` takes into it, or refuses as titles. The title that ends the
 /// series stays unread, to name the next, and so does a line whose year breaks the series.
@@ -83,7 +89,7 @@ std::optional<Series> read_titled(DataFile& file, Add add) {
   std::size_t line_start = file.position();
   while (const auto line = read_card(file)) {
     const LineRole role = add(*line, series);
-    if (role == LineRole::unread && !(is_blank(*line) && !is_followed_by_data(file))) {
+    if (role == LineRole::unread && (!is_blank(*line) || is_followed_by_data(file))) {
       warn_unread(file, series);
       line_start = file.position();
       continue;

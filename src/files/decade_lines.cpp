@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kMostTitleLines = 25;
 
-/// Where the fields of a Measurement line begin; a letter of two bytes before them moves them.
-constexpr int kFirstValueColumn = 13;
+/// The columns of the identifier and the year of a Measurement line, after which its fields begin.
+constexpr int kLabelColumns = 12;
 
 /// The first `count` letters of a line in UTF-8, as far as the line has them.
 std::string_view first_letters(std::string_view line, int count) {
@@ -26,7 +26,7 @@ std::string_view first_letters(std::string_view line, int count) {
 }  // namespace
 
 bool has_letters_of_two_bytes(std::string_view line) {
-  const std::string_view label = columns(line, 1, kFirstValueColumn - 1);
+  const std::string_view label = columns(line, 1, kLabelColumns);
   unsigned high_bits = 0;  // nearly every label is plain ASCII, which is soon seen
   for (const char character : label) high_bits |= static_cast<unsigned char>(character);
   if (high_bits < 0x80) return false;
@@ -79,7 +79,7 @@ void DecadeReader::note_letters_of_two_bytes(std::string_view line, std::size_t 
   file_.warn_once(
       "Identifiers in letters of two bytes (UTF-8) move every column after them, "
       "from the line that begins " +
-      std::string(trimmed(first_letters(line, kFirstValueColumn - 1))) + " on");
+      std::string(trimmed(first_letters(line, kLabelColumns))) + " on");
 }
 
 void DecadeReader::note_title(std::string_view line) {
