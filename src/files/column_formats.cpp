@@ -121,7 +121,7 @@ bool has_title(std::string_view line) {
 /// Reads the lines after the first of a value-year series: the value in columns 1-10, and in
 /// columns 11-16 its year, which a line need not give. A line that does not read as a value ends
 /// the series, unless it stands where the next year belongs: then it is passed over, and the year
-/// that it stood for is missing. A line with a title begins a series of its own.
+/// that it stood for is missing. A line with a year and a title begins a series of its own.
 void read_values_and_years(DataFile& file, Series& series) {
   int passed_over = 0;
   for (std::size_t line_start = file.position(); const auto line = read_card(file);
@@ -133,13 +133,13 @@ void read_values_and_years(DataFile& file, Series& series) {
       ++passed_over;
       continue;
     }
-    if (has_title(*line) && is_value_year_line(*line)) {
-      file.seek(line_start);
-      return;
-    }
     int year = 0;
     const bool gives_year =
         !is_blank(columns(*line, 11, 16)) && read(*line, "(10X,I6)", year) == ReadOutcome::done;
+    if (gives_year && has_title(*line)) {
+      file.seek(line_start);
+      return;
+    }
     if (!gives_year) year = series.last_year() + 1 + passed_over;
     if (!follows(series, year)) {
       divide_before(file, series, line_start, year, gives_year);

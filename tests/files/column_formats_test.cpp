@@ -95,12 +95,13 @@ TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
        DataFormat::value_year,
        {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
        {unread, divided}},
-      // A line with a title begins a series of its own, whatever its year.
+      // A line with a year and a title begins a series of its own, whatever its year; text after
+      // a value without a year is not read.
       {{"      1.98  1961 Ash", "      1.76  1962", "    2.0000  1950 Elm", "    2.1000  1951",
-        "      1.50  1952 Oak", "=<FIN>="},
+        "      1.50  1952 Oak", "      1.60       Note", "=<FIN>="},
        DataFormat::value_year,
        {IsSeries("Ash", 1961, {1.98F, 1.76F}), IsSeries("Elm", 1950, {2, 2.1F}),
-        IsSeries("Oak", 1952, {1.5F})},
+        IsSeries("Oak", 1952, {1.5F, 1.6F})},
        {}},
   };
   for (const Case& file : cases) {
