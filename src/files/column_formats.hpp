@@ -12,8 +12,8 @@ namespace kez {
 
 /// Value and year: the first line has the value, the year and the title, and the others a value in
 /// columns 1-10 and perhaps its year in columns 11-16. A line that has no value, such as
-/// "=<FIN>=", ends the series, and a line with a year and a title begins the next. A year that does not
-/// follow the one before ends the series too, and the user is told; that line begins the next
+/// "=<FIN>=", ends the series, and a line with a year and a title begins the next. A year that does
+/// not follow the one before ends the series too, and the user is told; that line begins the next
 /// series, under the same title. A line without a value that stands where the next year belongs is
 /// named and passed over, and the year that it stood for is missing.
 std::optional<Series> datrv(DataFile& file);
