@@ -3,8 +3,18 @@
 #include <utility>
 
 #include "files/file_slots.hpp"
+#include "files/reader_memos.hpp"
 
 namespace kez {
+
+DataFile::DataFile(Console& console, FileSlots& slots)
+    : console_(console), slots_(slots), memos_(std::make_unique<ReaderMemos>()) {}
+
+DataFile::~DataFile() = default;
+
+ReaderMemos& memos_of(DataFile& file) {
+  return *file.memos_;
+}
 
 void DataFile::show(const Shown& shown) const {
   switch (shown.kind) {
@@ -37,8 +47,7 @@ void DataFile::connect(TextFile file, FileStatus status, std::string shown_name)
   QFMT = DataFormat::unsettled;
   converted = false;
   at_stop = AtStop::kept;
-  handed_title.reset();
-  unit_ahead.reset();
+  *memos_ = {};
   shown_name_ = std::move(shown_name);
   warned_of_overflow_ = false;
 }

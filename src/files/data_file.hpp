@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace kez {
 
 class FileSlots;
+struct ReaderMemos;
 
 /// The formats of data files, by their letters in the format menu.
 enum class DataFormat : char {
@@ -51,7 +53,10 @@ enum class AtStop : char {
 /// that a reading can be noted and shown again (`KeptReading`).
 class DataFile final : public TextFile {
  public:
-  DataFile(Console& console, FileSlots& slots) : console_(console), slots_(slots) {}
+  DataFile(Console& console, FileSlots& slots);
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile() override;
 
   FileStatus QSTAT = FileStatus::never_opened;
   DataFormat QFMT = DataFormat::unsettled;
@@ -62,23 +67,6 @@ class DataFile final : public TextFile {
   /// What a stop before its program closes it leaves of this new file. A file that is to take the
   /// place of an existing one leaves nothing at a stop in any case, and the existing file stays.
   AtStop at_stop = AtStop::kept;
-
-  /// The title that a series divided at a break in its years hands on to the series that begins
-  /// at `position` with the rest of its lines.
-  struct HandedTitle {
-    std::size_t position = 0;
-    std::string title;
-  };
-  std::optional<HandedTitle> handed_title;
-
-  /// The unit of the Measurement lines from `from` to the line at `to`, which holds their end
-  /// marker (or the end of the file), as the reader found it when those lines divided a series.
-  struct UnitAhead {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool thousandths = false;
-  };
-  std::optional<UnitAhead> unit_ahead;
 
   /// The name for messages: an automatic one as job, program and extension are stored.
   const std::string& shown_name() const { return shown_name_; }
@@ -132,6 +120,7 @@ class DataFile final : public TextFile {
 
  private:
   friend class FileSlots;
+  friend ReaderMemos& memos_of(DataFile& file);
 
   /// All that the file shows passes here: it is noted while a `Noting` lives, and shown.
   void route(const Shown& shown) const;
@@ -143,6 +132,7 @@ class DataFile final : public TextFile {
   std::string shown_name_;
   bool warned_of_overflow_ = false;
   std::vector<Shown>* notes_ = nullptr;  ///< those of the `Noting` that lives, if one does
+  std::unique_ptr<ReaderMemos> memos_;   ///< the readers' own, forgotten when the file is opened
 };
 
 }  // namespace kez

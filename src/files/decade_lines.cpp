@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/reader_memos.hpp"
 #include "platform/stop.hpp"
 
 namespace kez {
@@ -9,7 +10,33 @@ namespace {
 
 constexpr int kMostTitleLines = 25;
 
+/// The columns of the identifier and the year of a Measurement line, after which its fields begin.
+constexpr int kLabelColumns = 12;
+
+/// The first `count` letters of a line in UTF-8, as far as the line has them.
+std::string_view first_letters(std::string_view line, int count) {
+  std::size_t end = 0;
+  for (int letter = 0; letter < count && end < line.size(); ++letter) {
+    ++end;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) ++end;
+  }
+  return line.substr(0, end);
+}
+
 }  // namespace
+
+bool has_letters_of_two_bytes(std::string_view line) {
+  const std::string_view label = columns(line, 1, kLabelColumns);
+  unsigned high_bits = 0;  // nearly every label is plain ASCII, which is soon seen
+  for (const char character : label) high_bits |= static_cast<unsigned char>(character);
+  if (high_bits < 0x80) return false;
+  for (std::size_t at = 0; at + 1 < label.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(label[at]);
+    const auto next = static_cast<unsigned char>(label[at + 1]);
+    if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) return true;
+  }
+  return false;
+}
 
 bool is_long_card(std::string_view line) {
   return largo(columns(line, 1, 80)) >= 9;
@@ -39,6 +66,20 @@ void DecadeReader::divide_before(const DecadeLabel& label, std::size_t start) {
   file_.seek(start);
   divided_ = true;
   warn_of_division(file_, series, label.year);
+}
+
+void DecadeReader::warn_unread(const DecadeLabel& label) const {
+  file_.warn_once(named(series) + " has a line of " + std::to_string(label.year) +
+                  " that does not read; its widths are not read");
+}
+
+void DecadeReader::note_letters_of_two_bytes(std::string_view line, std::size_t start) {
+  if (!has_letters_of_two_bytes(line)) return;
+  if (!is_first_of_its_kind(memos_of(file_).first_two_byte_line, start)) return;
+  file_.warn_once(
+      "Identifiers in letters of two bytes (UTF-8) move every column after them, "
+      "from the line that begins " +
+      std::string(trimmed(first_letters(line, kLabelColumns))) + " on");
 }
 
 void DecadeReader::note_title(std::string_view line) {

@@ -30,6 +30,10 @@ struct DecadeLabel {
 /// next decade.
 bool continues(const DecadeLabel& line, const DecadeLabel& previous);
 
+/// Whether the identifier or the year of a line holds a letter of two bytes in UTF-8 (a leading
+/// byte from C2 to DF, then one from 80 to BF), which moves every column after it.
+bool has_letters_of_two_bytes(std::string_view line);
+
 /// Whether a line reaches beyond the identifier; shorter ones mean nothing.
 bool is_long_card(std::string_view line);
 
@@ -43,20 +47,30 @@ class DecadeReader {
 
   /// The next line that `parse` makes a data line of; nothing at the end of the file, or at a line
   /// that does not continue the series. That line is left to begin the next series, and the user
-  /// is told where the series was divided. Other lines are shown as titles, and the 26th stops the
-  /// run. The user is told of a series that the file ends within.
+  /// is told where the series was divided. A line whose label, as `label_of` reads it, continues
+  /// the series but whose values do not read is passed over, and the user is told. Other lines
+  /// are shown as titles, and the 26th stops the run. The user is told of a series that the file
+  /// ends within, and of identifiers in letters of two bytes.
   template <class Line>
-  std::optional<Line> next(std::optional<Line> (*parse)(std::string_view)) {
+  std::optional<Line> next(std::optional<Line> (*parse)(std::string_view),
+                           std::optional<DecadeLabel> (*label_of)(std::string_view) = nullptr) {
     for (std::size_t start = file_.position(); const auto text = read_card(file_);
          start = file_.position()) {
       if (!is_long_card(*text)) continue;
       if (auto line = parse(*text)) {
+        note_letters_of_two_bytes(*text, start);
         if (data_lines_ > 0 && !continues(*line, previous_)) {
           divide_before(*line, start);
           return std::nullopt;
         }
         note_label(*line);
         return line;
+      }
+      if (label_of != nullptr && data_lines_ > 0) {
+        if (const auto label = label_of(*text); label && continues(*label, previous_)) {
+          warn_unread(*label);
+          continue;
+        }
       }
       note_title(*text);
     }
@@ -76,6 +90,8 @@ class DecadeReader {
   void note_label(const DecadeLabel& label);
   void note_title(std::string_view line);
   void divide_before(const DecadeLabel& label, std::size_t start);
+  void warn_unread(const DecadeLabel& label) const;
+  void note_letters_of_two_bytes(std::string_view line, std::size_t start);
 
   DataFile& file_;
   int data_lines_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/decade_lines.hpp"
+#include "files/reader_memos.hpp"
 #include "platform/number_fields.hpp"
 
 namespace kez {
@@ -46,15 +47,49 @@ void write_decade(const Text<8>& identifier, int year, std::span<const int> valu
   }
 }
 
+/// Where the eleventh field of a line would stand, which the format does not read.
+constexpr int kFirstColumnBeyond = kFirstValueColumn + kDecade * kValueWidth;
+
 struct MeasurementLine : DecadeLabel {
   std::string_view text;
   std::array<float, kDecade> values{};  ///< read as hundredths
+  unsigned blank_fields = 0;            ///< a bit for each field, the first the lowest
+  bool in_columns = true;  ///< no comma, nor a letter of two bytes, moves a field from its columns
 
-  bool is_blank_at(int field) const {
-    const int first = kFirstValueColumn + kValueWidth * field;
-    return is_blank(columns(text, first, first + kValueWidth - 1));
+  /// Whether a field from `from` up to `to` (not included) is blank.
+  bool has_blank(int from, int to) const {
+    return from < to && (blank_fields >> from & ((1U << (to - from)) - 1)) != 0;
   }
 };
+
+/// The year of a line and the columns of its identifier: columns 9-12 for the year, or with a
+/// '-' in column 8 columns 8-12.
+std::optional<DecadeLabel> parse_label(std::string_view text) {
+  const int year_column = column(text, kSignColumn) == '-' ? kSignColumn : kSignColumn + 1;
+  const auto year = read_integer(columns(text, year_column, kFirstValueColumn - 1));
+  if (!year) return std::nullopt;
+  DecadeLabel label;
+  label.identifier = columns(text, 1, year_column - 1);
+  label.year = *year;
+  return label;
+}
+
+/// A field from its first character that is not blank (at `begin`): perhaps a '-', then digits, as
+/// nearly every field is. It is converted as `read_fixed` converts it with two decimals; nothing
+/// for any other.
+std::optional<float> read_plain_width(std::string_view field, std::size_t begin) {
+  const bool negative = field[begin] == '-';
+  if (negative) ++begin;
+  if (begin == field.size()) return std::nullopt;
+  int magnitude = 0;
+  for (; begin < field.size(); ++begin) {
+    const char character = field[begin];
+    if (character < '0' || character > '9') return std::nullopt;
+    magnitude = 10 * magnitude + (character - '0');
+  }
+  const float value = static_cast<float>(magnitude) / 100.0F;
+  return negative && magnitude != 0 ? -value : value;
+}
 
 /// The line read by its format, `(A,T9,I4,10F6.2)` or with a year of five columns
 /// `(A7,T8,I5,10F6.2)`. A line without a comma, whose fields stand in their columns, has its fields
@@ -62,22 +97,34 @@ struct MeasurementLine : DecadeLabel {
 std::optional<MeasurementLine> parse_line(std::string_view text) {
   MeasurementLine line;
   line.text = text;
-  const bool has_long_year = column(text, kSignColumn) == '-';
   if (text.find(',') != std::string_view::npos) {
+    line.in_columns = false;
+    for (int field = 0; field < kDecade; ++field) {
+      const int first = kFirstValueColumn + kValueWidth * field;
+      if (is_blank(columns(text, first, first + kValueWidth - 1))) line.blank_fields |= 1U << field;
+    }
     const ReadOutcome outcome =
-        has_long_year ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
-                      : read(text, "(A,T9,I4,10F6.2)", line.identifier, line.year, line.values);
+        column(text, kSignColumn) == '-'
+            ? read(text, "(A7,T8,I5,10F6.2)", line.identifier, line.year, line.values)
+            : read(text, "(A,T9,I4,10F6.2)", line.identifier, line.year, line.values);
     if (outcome != ReadOutcome::done) return std::nullopt;
     return line;
   }
-  const int year_column = has_long_year ? kSignColumn : kSignColumn + 1;
-  const auto year = read_integer(columns(text, year_column, kFirstValueColumn - 1));
-  if (!year) return std::nullopt;
-  line.identifier = columns(text, 1, year_column - 1);
-  line.year = *year;
+  line.in_columns = !has_letters_of_two_bytes(text);
+  const auto label = parse_label(text);
+  if (!label) return std::nullopt;
+  static_cast<DecadeLabel&>(line) = *label;
   for (int field = 0; field < kDecade; ++field) {
     const int first = kFirstValueColumn + kValueWidth * field;
-    const auto value = read_fixed(columns(text, first, first + kValueWidth - 1), 2);
+    const std::string_view characters = columns(text, first, first + kValueWidth - 1);
+    std::size_t begin = 0;
+    while (begin < characters.size() && characters[begin] == ' ') ++begin;
+    if (begin == characters.size()) {
+      line.blank_fields |= 1U << field;
+      continue;
+    }
+    auto value = read_plain_width(characters, begin);
+    if (!value) value = read_fixed(characters, 2);
     if (!value) return std::nullopt;
     line.values[field] = *value;
   }
@@ -88,20 +135,49 @@ bool is_marker(float value, int marker) {
   return std::abs(value - static_cast<float>(marker) / 100) < 0.0001F;
 }
 
-/// Whether the fields `field` up to `fields` of `line`, and the lines that follow in the file, lead
-/// to a -9999 without a break.
-bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSource& file) {
-  while (true) {
-    for (; field < fields; ++field) {
-      if (line.is_blank_at(field)) return false;
-      if (is_marker(line.values[field], kEndOfThousandths)) return true;
+/// An end marker in a field: 999 ends hundredths, -9999 thousandths.
+struct Marker {
+  int field = 0;
+  Precision ends = Precision::hundredths;
+};
+
+/// The first end marker among the fields `from` up to `fields` (not included) of a line. This is
+/// the one walk of a line's fields; every rule of the markers is made of it.
+std::optional<Marker> first_marker(const MeasurementLine& line, int from, int fields) {
+  for (int field = from; field < fields; ++field) {
+    const float value = line.values[field];
+    if (is_marker(value, kEndOfThousandths)) return Marker{field, Precision::thousandths};
+    if (is_marker(value, kEndOfHundredths)) return Marker{field, Precision::hundredths};
+  }
+  return std::nullopt;
+}
+
+/// The unit of the widths that `marker` ends: a -9999 gives thousandths, and so does a 999 from
+/// which the widths run on to a -9999, with no blank field and over lines that continue one
+/// another; then that 999 is a width. Any other 999 gives hundredths. The file keeps its position.
+Precision unit_given(MeasurementLine line, Marker marker, int fields, TextFile& file) {
+  if (marker.ends == Precision::thousandths) return Precision::thousandths;
+  const std::size_t position = file.position();
+  Precision unit = Precision::hundredths;
+  for (int from = marker.field + 1;;) {
+    const auto next = first_marker(line, from, fields);
+    if (line.has_blank(from, next ? next->field : fields)) break;
+    if (next && next->ends == Precision::thousandths) {
+      unit = Precision::thousandths;
+      break;
     }
-    const auto next = parse_line(read_long_card(file).value_or(""));
-    if (!next || !continues(*next, line)) return false;
-    line = *next;
-    field = 0;
+    if (next) {
+      from = next->field + 1;
+      continue;
+    }
+    const auto following = parse_line(read_long_card(file).value_or(""));
+    if (!following || !continues(*following, line)) break;
+    line = *following;
+    from = 0;
     fields = kDecade;
   }
+  file.seek(position);
+  return unit;
 }
 
 /// Whether the marker that ends the lines from here on, over lines that do not continue one
@@ -109,13 +185,12 @@ bool leads_to_thousandths(MeasurementLine line, int field, int fields, LineSourc
 /// those lines divide.
 bool ends_in_thousandths(DataFile& file) {
   const std::size_t from = file.position();
-  if (const auto& known = file.unit_ahead; known && known->from <= from && from <= known->to) {
-    return known->thousandths;
-  }
-  std::optional<bool> thousandths;
+  auto& known = memos_of(file).unit_ahead;
+  if (known && known->from <= from && from <= known->to) return known->thousandths;
+  std::optional<Precision> unit;
   std::optional<MeasurementLine> previous;
   std::size_t last_line = from;
-  while (!thousandths) {
+  while (!unit) {
     last_line = file.position();
     const auto text = read_long_card(file);
     if (!text) break;
@@ -123,18 +198,15 @@ bool ends_in_thousandths(DataFile& file) {
     if (!line) continue;
     const bool goes_on = previous && continues(*line, *previous);
     const int fields = goes_on ? kDecade : next_decade(line->year) - line->year;
-    for (int field = 0; field < fields && !thousandths; ++field) {
-      if (is_marker(line->values[field], kEndOfThousandths)) {
-        thousandths = true;
-      } else if (is_marker(line->values[field], kEndOfHundredths)) {
-        thousandths = leads_to_thousandths(*line, field + 1, fields, file);
-      }
+    if (const auto marker = first_marker(*line, 0, fields)) {
+      unit = unit_given(*line, *marker, fields, file);
     }
     previous = line;
   }
   file.seek(from);
-  file.unit_ahead = {.from = from, .to = last_line, .thousandths = thousandths.value_or(false)};
-  return thousandths.value_or(false);
+  const bool thousandths = unit == Precision::thousandths;
+  known = {.from = from, .to = last_line, .thousandths = thousandths};
+  return thousandths;
 }
 
 /// Tells the user of widths that follow the end marker in `field` on its line; zeros and further
@@ -151,13 +223,79 @@ void note_widths_after_end(const DataFile& file, const Series& series, const Mea
   }
 }
 
-/// Whether the 999 in a field is a measurement. The file keeps its position.
-bool is_measured(const MeasurementLine& line, int field, int fields, TextFile& file) {
-  const std::size_t position = file.position();
-  const bool measured = leads_to_thousandths(line, field + 1, fields, file);
-  file.seek(position);
-  return measured;
+/// Tells the user of what stands beyond the tenth field of a line of the series, which the format
+/// does not read. Of a line whose fields are not in their columns, the user has been told.
+void note_beyond_tenth(const DataFile& file, const Series& series, const MeasurementLine& line) {
+  if (!line.in_columns ||
+      is_blank(columns(line.text, kFirstColumnBeyond, kFirstColumnBeyond + kValueWidth - 1))) {
+    return;
+  }
+  file.warn_once(named(series) + " has a width beyond the tenth field on the line of " +
+                 std::to_string(line.year) + ", which is not read");
 }
+
+/// Tells the user, once for the file, that blank fields within a line of the series are read as 0,
+/// which is an absent ring. Of a line whose fields are not in their columns, its columns say
+/// nothing.
+void note_blank_fields(DataFile& file, const Series& series, const MeasurementLine& line) {
+  if (!line.in_columns) return;
+  // The line just read, which is the one that ends where the file stands.
+  if (!is_first_of_its_kind(memos_of(file).first_line_with_blank_fields, file.position())) return;
+  file.warn_once("Blank fields in a line are read as 0, an absent ring: the first is in " +
+                 named(series) + ", on the line of " + std::to_string(line.year));
+}
+
+/// One series of widths, as its lines give them up to the marker that ends it.
+class MeasuredSeries {
+ public:
+  explicit MeasuredSeries(DataFile& file) : file_(file), reader_(file) {}
+
+  std::optional<Series> read() {
+    while (const auto line = reader_.next(parse_line, parse_label)) {
+      if (const auto unit = take(*line)) return in_unit(*unit);
+    }
+    if (!reader_.is_divided()) return std::nullopt;
+    // Its lines share the unit of those that follow, up to their end marker.
+    return in_unit(ends_in_thousandths(file_) ? Precision::thousandths : Precision::hundredths);
+  }
+
+ private:
+  /// Takes the widths of a line; the unit of the series when its end marker stands on the line.
+  std::optional<Precision> take(const MeasurementLine& line) {
+    const int fields = reader_.is_at_first_line() ? next_decade(line.year) - line.year : kDecade;
+    note_beyond_tenth(file_, reader_.series, line);
+    std::vector<float>& values = reader_.series.values;
+    for (int from = 0;;) {
+      const auto marker = first_marker(line, from, fields);
+      const int to = marker ? marker->field : fields;
+      if (line.has_blank(from, to)) note_blank_fields(file_, reader_.series, line);
+      values.insert(values.end(), line.values.begin() + from, line.values.begin() + to);
+      if (!marker) return std::nullopt;
+      const bool is_width =
+          marker->ends == Precision::hundredths &&
+          (in_thousandths_ || unit_given(line, *marker, fields, file_) == Precision::thousandths);
+      if (!is_width) {
+        note_widths_after_end(file_, reader_.series, line, marker->field, fields);
+        return marker->ends;
+      }
+      in_thousandths_ = true;
+      values.push_back(line.values[marker->field]);
+      from = marker->field + 1;
+    }
+  }
+
+  Series in_unit(Precision unit) {
+    if (unit == Precision::thousandths) {
+      for (float& measured : reader_.series.values) measured *= kHundredthsToThousandths;
+    }
+    reader_.series.units_per_millimetre = units_in_millimetre(unit);
+    return std::move(reader_.series);
+  }
+
+  DataFile& file_;
+  DecadeReader reader_;
+  bool in_thousandths_ = false;  ///< a 999 of the series has been found to be a width
+};
 
 }  // namespace
 
@@ -184,40 +322,7 @@ bool is_measurement_line(std::string_view line) {
 }
 
 std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
-  DecadeReader reader(file);
-  std::vector<float>& values = reader.series.values;
-  const auto as_thousandths = [&] {
-    for (float& measured : values) measured *= kHundredthsToThousandths;
-    reader.series.units_per_millimetre = units_in_millimetre(Precision::thousandths);
-    return std::move(reader.series);
-  };
-  const auto as_hundredths = [&] {
-    reader.series.units_per_millimetre = units_in_millimetre(Precision::hundredths);
-    return std::move(reader.series);
-  };
-  bool in_thousandths = false;
-  while (const auto line = reader.next(parse_line)) {
-    const int fields = reader.is_at_first_line() ? next_decade(line->year) - line->year : kDecade;
-    for (int field = 0; field < fields; ++field) {
-      const float value = line->values[field];
-      if (is_marker(value, kEndOfThousandths)) {
-        note_widths_after_end(file, reader.series, *line, field, fields);
-        return as_thousandths();
-      }
-      if (is_marker(value, kEndOfHundredths) && !in_thousandths) {
-        if (!is_measured(*line, field, fields, file)) {
-          note_widths_after_end(file, reader.series, *line, field, fields);
-          return as_hundredths();
-        }
-        in_thousandths = true;
-      }
-      values.push_back(value);
-    }
-  }
-  if (!reader.is_divided()) return std::nullopt;
-  // Its lines share the unit of those that follow, up to their end marker.
-  if (ends_in_thousandths(file)) return as_thousandths();
-  return as_hundredths();
+  return MeasuredSeries(file).read();
 }
 
 int field_of(const Series& series, float value) {

@@ -56,6 +56,61 @@ TEST(ColumnFormats, AGapOrAStepBackInTheYearsBeginsASeriesUnderTheSameTitle) {
               ElementsAre(IsSeries("Site", 1961, {1.98F, 1.76F, 1.5F})));
 }
 
+TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
+  const std::string unread = " >> Series Site has a line after 1962 that does not read";
+  const std::string divided =
+      " >> Series Site is divided before the line of 1964, which does not continue it";
+  struct Case {
+    Lines lines;
+    DataFormat format;
+    std::vector<Matcher<Series>> series;
+    std::vector<std::string> screen;
+  };
+  const Case cases[] = {
+      {{"Site", "1961 1.98", "1962 1.76", "1963 nan", "1964 1.40"},
+       DataFormat::year_value,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
+      {{"Site", "1961 1.98", "1962 1.76", "1.2x 1963", "1964 1.40"},
+       DataFormat::year_value,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
+      // A blank line between years that follow one another divides nothing.
+      {{"Site", "1961 1.98", "1962 1.76", "", "1963 1.40"},
+       DataFormat::year_value,
+       {IsSeries("Site", 1961, {1.98F, 1.76F, 1.4F})},
+       {unread}},
+      // Nor before a title or at the end of the file; nor is a title a line that does not read.
+      {{"Oak", "1961 1", "", "Ash 1962", "1961 2", ""},
+       DataFormat::year_value,
+       {IsSeries("Oak", 1961, {1}), IsSeries("Ash 1962", 1961, {2})},
+       {}},
+      {{"      1.98  1961 Site", "      1.76  1962", "       nan  1963", "      1.40  1964",
+        "=<FIN>="},
+       DataFormat::value_year,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
+      // A line after it that gives no year stands for the year after that of the line.
+      {{"      1.98  1961 Site", "      1.76", "      1.2x  1963", "      1.40", "=<FIN>="},
+       DataFormat::value_year,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
+      // A line with a year and a title begins a series of its own, whatever its year; text after
+      // a value without a year is not read.
+      {{"      1.98  1961 Ash", "      1.76  1962", "    2.0000  1950 Elm", "    2.1000  1951",
+        "      1.50  1952 Oak", "      1.60       Note", "=<FIN>="},
+       DataFormat::value_year,
+       {IsSeries("Ash", 1961, {1.98F, 1.76F}), IsSeries("Elm", 1950, {2, 2.1F}),
+        IsSeries("Oak", 1952, {1.5F, 1.6F})},
+       {}},
+  };
+  for (const Case& file : cases) {
+    const Reading reading(file.lines, file.format);
+    EXPECT_THAT(reading.series, ElementsAreArray(file.series)) << file.lines.at(3);
+    EXPECT_THAT(lines_of(reading.screen), ElementsAreArray(file.screen)) << file.lines.at(3);
+  }
+}
+
 TEST(ColumnFormats, ATitleDoesNotOutlastARewind) {
   ScriptedRun scripted;
   DataFile& file = scripted.data("1\nSecond\n2\n", DataFormat::single_column);

@@ -1,5 +1,9 @@
 #include "files/measurement.hpp"
 
+#include <bit>
+#include <cstdint>
+
+#include "files/decade_lines.hpp"
 #include "files/reading.hpp"
 
 namespace kez::test {
@@ -75,6 +79,9 @@ TEST(Measurement, ReadsEveryFieldAsItsFormatDoes) {
       {"A       1950   123    4", {1.23F, 0.04F, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"A       -950   123   999", {1.23F}},
       {"ABCDEFG-1010   123   999", {1.23F}},
+      // A comma ends a field, and the next begins after it.
+      {"A       1950 123, 45,-0.7,999", {1.23F, 0.45F, -0.7F}},
+      {"A       1950,123,4,,999", {0, 1.23F, 0.04F, 0}},
   };
   for (const auto& [line, widths] : cases) {
     SCOPED_TRACE(line);
@@ -87,6 +94,31 @@ TEST(Measurement, ReadsEveryFieldAsItsFormatDoes) {
   const Series early = reading_of({"ABCDEFG-1010   123   999"}).series.at(0);
   EXPECT_EQ(early.first_year, -1010);
   EXPECT_EQ(early.title, "ABCDEFG");
+}
+
+TEST(Measurement, ConvertsAFieldInItsColumnsToTheBitsThatTheFormatGives) {
+  // Signs, leading zeros, blanks within and after the digits, and every number of digits; the
+  // series ends at the end of the file, so a line of a following decade divides it.
+  const std::string fields[] = {"     0", "    -0", "   -00", "000001", "    12", "   -37",
+                                "  -513", " 99998", "999998", "-99999", "  0012", "1 2 3 ",
+                                "   12 ", "  +45 ", "  1.5 ", "    .5", "-  1  ", "     1"};
+  for (std::size_t first = 0; first + kDecade <= std::size(fields); ++first) {
+    std::string line = "A       1950";
+    for (std::size_t field = first; field < first + kDecade; ++field) line += fields[field];
+    std::array<float, kDecade> by_format{};
+    Text<8> identifier;
+    int year = 0;
+    ASSERT_EQ(read(line, "(A,T9,I4,10F6.2)", identifier, year, by_format), ReadOutcome::done);
+    const Reading reading = reading_of({line, "B       1960   999"});
+    ASSERT_THAT(reading.series, Not(IsEmpty())) << line;
+    const std::vector<float>& widths = reading.series.front().values;
+    ASSERT_EQ(widths.size(), by_format.size()) << line;
+    for (std::size_t field = 0; field < by_format.size(); ++field) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(widths[field]),
+                std::bit_cast<std::uint32_t>(by_format[field]))
+          << "'" << fields[first + field] << "'";
+    }
+  }
 }
 
 TEST(Measurement, TakesA999AsAWidthOnlyWhenTheSeriesRunsOnToThousandths) {
@@ -215,6 +247,66 @@ TEST(Measurement, WarnsOfWidthsAfterAnEndMarkerButNotOfPadding) {
       ElementsAre(
           " >> Series A has widths after its end marker on the line of 1950, which are not read",
           " >> Series C has widths after its end marker on the line of 1960, which are not read"));
+}
+
+TEST(Measurement, NamesEveryLineOfASeriesThatItDoesNotReadWhole) {
+  struct Case {
+    Lines lines;
+    std::vector<Matcher<Series>> series;
+    std::vector<Matcher<std::string>> screen;
+  };
+  const Case cases[] = {
+      // A line that continues the series by its label but whose widths do not read.
+      {{"A       1970" + decade_of(100), "A       1980   944  AZP3  1126",
+        "A       1990   133   999"},
+       {IsSeries("A", 1970, std::vector(10, 1.0F)), IsSeries("A", 1990, {1.33F})},
+       {" >> Series A has a line of 1980 that does not read; its widths are not read",
+        " >> Series A is divided before the line of 1990, which does not continue it"}},
+      // Text that does not continue the series is a title, as before a series.
+      {{"A       1970" + decade_of(100), "Second site", "B       1970   200   999"},
+       {IsSeries("A", 1970, std::vector(10, 1.0F)), IsSeries("B", 1970, {2})},
+       {" Title of data:", StartsWith(" Second site"),
+        " >> Series A is divided before the line of 1970, which does not continue it"}},
+      // Widths in columns 73 to 78.
+      {{"A       1950" + decade_of(100) + "   777", "A       1960   999"},
+       {IsSeries("A", 1950, std::vector(10, 1.0F))},
+       {" >> Series A has a width beyond the tenth field on the line of 1950, which is not read"}},
+      // Blank fields are absent rings, and the first line that has them is named for the file.
+      {{"A       1950    12", "A       1960   100", "A       1970   999", "B       1950    13",
+        "B       1960   999"},
+       {IsSeries("A", 1950, {0.12F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+        IsSeries("B", 1950, {0.13F, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+       {" >> Blank fields in a line are read as 0, an absent ring: the first is in Series A, on "
+        "the line of 1950"}},
+      {{"A       1950   100         300   999"},
+       {IsSeries("A", 1950, {1, 0, 3})},
+       {" >> Blank fields in a line are read as 0, an absent ring: the first is in Series A, on "
+        "the line of 1950"}},
+  };
+  for (const Case& file : cases) {
+    const Reading reading = reading_of(file.lines);
+    EXPECT_THAT(reading.series, ElementsAreArray(file.series)) << file.lines.front();
+    EXPECT_THAT(lines_of(reading.screen), ElementsAreArray(file.screen)) << file.lines.front();
+  }
+}
+
+TEST(Measurement, SaysOnceThatLettersOfTwoBytesMoveTheColumnsBeforeTheDivisionsThatTheyCause) {
+  // Two Cyrillic letters of two bytes each, so that the year is read from "  15".
+  const std::string letters = "\xD0\x92\xD0\x92";
+  const Reading reading =
+      reading_of({"AU1A    1759    82", "AU1A    1760   999", letters + "9A    1540    62",
+                  letters + "9A    1550    72", letters + "9B    1540    80"});
+  EXPECT_THAT(
+      lines_of(reading.screen),
+      ElementsAre(" >> Identifiers in letters of two bytes (UTF-8) move every column after "
+                  "them, from the line that begins " +
+                      letters + "9A    1540 on",
+                  StartsWith(" >> Series " + letters + "9A is divided before the line of 15,"),
+                  StartsWith(" >> Series " + letters + "9B is cut off")));
+  // Letters of two bytes in a title say nothing.
+  EXPECT_EQ(
+      occurrences(reading_of({"Sebasti\xC3\xA3o Oaks", "A       1950   100   999"}).screen, ">>"),
+      0);
 }
 
 TEST(Measurement, ShowsUpTo25TitleLines) {
