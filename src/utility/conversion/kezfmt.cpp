@@ -3,6 +3,7 @@
 #include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
+#include "platform/numbers.hpp"
 #include "shell/prompts.hpp"
 #include "utility/conversion/manipulations.hpp"
 #include "utility/conversion/months.hpp"
@@ -90,7 +91,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   int series_written = 0;
   // A Compact file holds every absent-ring code as one; the other targets keep each as it is.
   AbsentRingCodes absent =
-      target == Target::compact ? AbsentRingCodes(kCompactAbsentRing) : AbsentRingCodes();
+      target == Target::compact ? AbsentRingCodes(nint(kCompactAbsentRing)) : AbsentRingCodes();
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
