@@ -43,7 +43,8 @@ WeightedSums weigh(std::span<const float> sample, float estimate, float reach) {
 /// in an order, and a centre that is not finite leave it to `median`.
 float median_distance(std::span<const float> sample, float centre) {
   const auto distance = [centre](float value) { return std::abs(value - centre); };
-  if (!std::isfinite(centre) || std::ranges::any_of(sample, [](float v) { return std::isnan(v); })) {
+  if (!std::isfinite(centre) ||
+      std::ranges::any_of(sample, [](float v) { return std::isnan(v); })) {
     std::vector<float> distances(sample.size());
     std::ranges::transform(sample, distances.begin(), distance);
     return median(distances);

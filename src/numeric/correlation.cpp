@@ -56,14 +56,14 @@ struct WindowSums {
   std::array<float, kPositionsAtOnce> products{};
 };
 
-/// A block of positions near the end of the master reads beyond it: there it reads zeros from a copy
-/// of the master's last values, which for a segment of usual length is held on the stack.
+/// A block of positions near the end of the master reads beyond it: there it reads zeros from a
+/// copy of the master's last values, which for a segment of usual length is held on the stack.
 class PaddedEnd {
  public:
   std::span<const float> of(std::span<const float> rest, int reach) {
-    const std::span<float> padded =
-        reach <= kOnStack ? std::span(on_stack_).first(reach)
-                          : std::span(beyond_stack_ = std::vector<float>(reach));
+    const std::span<float> padded = reach <= kOnStack
+                                        ? std::span(on_stack_).first(reach)
+                                        : std::span(beyond_stack_ = std::vector<float>(reach));
     std::fill(std::copy(rest.begin(), rest.end(), padded.begin()), padded.end(), 0.0F);
     return padded;
   }
