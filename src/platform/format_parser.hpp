@@ -113,8 +113,23 @@ class FormatParser {
           !parse_group(depth + 1, passes * repeat) || !add(Kind::close, 1)) {
         return false;
       }
+      repeat_lone_literal();
     }
     return !malformed_;
+  }
+
+  /// A group of one literal, as in 131('='), becomes the literal repeated: the same edits one after
+  /// another, which a writer can lay out in one step.
+  constexpr void repeat_lone_literal() {
+    const int open = list_.size - 3;
+    if (open < 0 || list_.edits[open].kind != Kind::open ||
+        list_.edits[open + 1].kind != Kind::literal) {
+      return;
+    }
+    const std::uint16_t repeat = list_.edits[open].repeat;
+    list_.edits[open] = list_.edits[open + 1];
+    list_.edits[open].repeat = repeat;
+    list_.size -= 2;
   }
 
   constexpr bool parse_repeatable(int repeat) {

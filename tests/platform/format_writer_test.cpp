@@ -48,6 +48,13 @@ TEST(FormatWriter, MovesAboutTheRecord) {
   EXPECT_EQ(formatted("(/'a'//'b'/)"), "\na\n\nb\n");
 }
 
+TEST(FormatWriter, RepeatsALiteralAsItsGroupSays) {
+  EXPECT_EQ(formatted("(1X,3('=')/2('ab'),I2)", 5), " ===\nabab 5");
+  EXPECT_EQ(formatted("(2(2('ab'),'|'),2('it''s'))"), "abab|abab|it'sit's");
+  EXPECT_EQ(formatted("(T4,2('-'),TL3,'x')"), "  x--");
+  EXPECT_EQ(formatted("(I1,2('-'),I2)", std::vector{1, 2, 3}), "1-- 2\n-- 3");
+}
+
 TEST(FormatWriter, RevertsToTheLastGroupAndStopsWithTheItems) {
   const std::vector<std::pair<int, float>> pairs = {{1, 1.0F}, {2, -2.0F}, {3, 3.0F}};
   EXPECT_EQ(formatted("(3X,2(S,I2,SP,F5.1,' SD':';'))", pairs),
