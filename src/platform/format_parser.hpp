@@ -182,7 +182,8 @@ class FormatParser {
 
   constexpr bool add(Kind kind, int repeat, int width = 0) {
     columns_ += passes_ * repeat * (width > 0 ? width : 1);
-    if (!require(list_.size < EditList::kCapacity && columns_ <= kMostColumns)) return false;
+    // A group of one literal that became one edit still counts as three: the same formats fit.
+    if (!require(edits_parsed_++ < EditList::kCapacity && columns_ <= kMostColumns)) return false;
     list_.edits[list_.size++] = {.kind = kind,
                                  .repeat = static_cast<std::uint16_t>(repeat),
                                  .width = static_cast<std::uint16_t>(width)};
@@ -199,6 +200,7 @@ class FormatParser {
   EditList list_;
   std::int64_t passes_ = 1;
   std::int64_t columns_ = 0;
+  int edits_parsed_ = 0;
   bool malformed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/random.hpp"
@@ -73,6 +74,14 @@ TEST(FormatWriter, TypedFormatsAreCheckedNotTrusted) {
     EXPECT_FALSE(suits(BuiltFormat::parse(text).value(), 1.0F, 2.0F)) << text;
   }
   EXPECT_TRUE(suits(BuiltFormat::parse(" ( 1 3f 6.0 ) ").value(), 1.0F, 2.0F));
+  // A group of one literal is three edits of the 80 that a format may hold, however it is kept.
+  const auto groups = [](int count) {
+    std::string text = "(I1";
+    for (int k = 0; k < count; ++k) text += ",2('-')";
+    return text + ")";
+  };
+  EXPECT_EQ(formatted(BuiltFormat(groups(26)), 7), "7" + std::string(52, '-'));
+  EXPECT_FALSE(BuiltFormat::parse(groups(27)));
   EXPECT_THROW(formatted("(I5)", 1.0F), Stop);
 }
 
