@@ -54,13 +54,14 @@ std::vector<float> partial_autocorrelations(std::span<const float> correlations)
 
 }  // namespace
 
-Autocorrelation ftauto(std::span<const float> values, int lags) {
+Autocorrelation ftauto(std::span<const float> values, int lags, int partial_lags) {
   Autocorrelation result{.covariances = autocovariances(values, std::max(lags, 0))};
   const float variance = result.covariances.front();
   result.covariances.erase(result.covariances.begin());
   result.correlations = result.covariances;
   for (float& value : result.correlations) value = variance == 0 ? 0 : value / variance;
-  result.partials = partial_autocorrelations(result.correlations);
+  result.partials = partial_autocorrelations(
+      std::span(result.correlations).first(std::clamp(partial_lags, 0, length(result.correlations))));
   return result;
 }
 

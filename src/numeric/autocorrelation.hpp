@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,10 @@ struct Autocorrelation {
   std::vector<float> partials;      ///< by the Durbin-Levinson recursion; 0 where it breaks down
 };
 
-/// The autocovariances, autocorrelations and partial autocorrelations of the lags 1 to `lags`.
-Autocorrelation ftauto(std::span<const float> values, int lags);
+/// The autocovariances and autocorrelations of the lags 1 to `lags`, and the partial
+/// autocorrelations of as many of them as `partial_lags` says: those of the first lags do not
+/// depend on the later ones, whose recursion costs the most.
+Autocorrelation ftauto(std::span<const float> values, int lags,
+                       int partial_lags = std::numeric_limits<int>::max());
 
 }  // namespace kez

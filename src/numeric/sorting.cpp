@@ -95,7 +95,9 @@ std::pair<float, float> select_neighbours(std::span<float> values, int place) {
 }  // namespace
 
 void rank(std::span<float> keys) {
-  constexpr int kFewestForRadix = 48;
+  // Below this, a comparison sort takes fewer instructions, and no more time, than four passes
+  // through 256 places; CRN's robust means mostly sort fewer values than that.
+  constexpr int kFewestForRadix = 128;
   std::vector<std::uint32_t> codes(keys.size());
   std::transform(keys.begin(), keys.end(), codes.begin(),
                  [](float key) { return descending_code(std::bit_cast<std::uint32_t>(key)); });

@@ -14,6 +14,7 @@ namespace kez {
 namespace {
 
 constexpr int kPrintedLags = 10;
+static_assert(kPrintedLags <= Statistics::kPartialLags);
 
 /// What one pass over a series finds.
 struct Survey {
@@ -118,7 +119,8 @@ Statistics stat2(Console& console, std::span<const float> values, int fitted) {
   const bool mean_will_do = result.mean > 0 && result.mean >= result.deviation * 0.125F;
   result.variation = mean_will_do ? result.deviation / result.mean : 100;
 
-  const Autocorrelation lags = ftauto(values, std::min(Statistics::kMostLags, count / 4));
+  const Autocorrelation lags =
+      ftauto(values, std::min(Statistics::kMostLags, count / 4), Statistics::kPartialLags);
   std::copy(lags.correlations.begin(), lags.correlations.end(), result.autocorrelations.begin());
   std::copy(lags.partials.begin(), lags.partials.end(), result.partial_autocorrelations.begin());
   result.portmanteau = ljung_box(lags.correlations, count, fitted);

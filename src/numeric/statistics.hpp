@@ -46,6 +46,7 @@ struct Portmanteau {
 /// The full description of a series.
 struct Statistics : Moments {
   static constexpr int kMostLags = 25;
+  static constexpr int kPartialLags = 10;  ///< as many as any table shows
 
   float minimum = 0;
   float maximum = 0;
@@ -54,7 +55,7 @@ struct Statistics : Moments {
 
   // Lag 1 comes first. The lags up to a quarter of the count are computed, and the others are 0.
   std::array<float, kMostLags> autocorrelations{};
-  std::array<float, kMostLags> partial_autocorrelations{};
+  std::array<float, kPartialLags> partial_autocorrelations{};
   Portmanteau portmanteau;  ///< over the lags that are computed
 
   /// False for a series too short to describe, of which only the count is known.

@@ -113,8 +113,23 @@ class FormatParser {
           !parse_group(depth + 1, passes * repeat) || !add(Kind::close, 1)) {
         return false;
       }
+      repeat_lone_literal();
     }
     return !malformed_;
+  }
+
+  /// A group of one literal, as in 131('='), becomes the literal repeated: the same edits one after
+  /// another, which a writer can lay out in one step.
+  constexpr void repeat_lone_literal() {
+    const int open = list_.size - 3;
+    if (open < 0 || list_.edits[open].kind != Kind::open ||
+        list_.edits[open + 1].kind != Kind::literal) {
+      return;
+    }
+    const std::uint16_t repeat = list_.edits[open].repeat;
+    list_.edits[open] = list_.edits[open + 1];
+    list_.edits[open].repeat = repeat;
+    list_.size -= 2;
   }
 
   constexpr bool parse_repeatable(int repeat) {
@@ -167,7 +182,8 @@ class FormatParser {
 
   constexpr bool add(Kind kind, int repeat, int width = 0) {
     columns_ += passes_ * repeat * (width > 0 ? width : 1);
-    if (!require(list_.size < EditList::kCapacity && columns_ <= kMostColumns)) return false;
+    // A group of one literal that became one edit still counts as three: the same formats fit.
+    if (!require(edits_parsed_++ < EditList::kCapacity && columns_ <= kMostColumns)) return false;
     list_.edits[list_.size++] = {.kind = kind,
                                  .repeat = static_cast<std::uint16_t>(repeat),
                                  .width = static_cast<std::uint16_t>(width)};
@@ -184,6 +200,7 @@ class FormatParser {
   EditList list_;
   std::int64_t passes_ = 1;
   std::int64_t columns_ = 0;
+  int edits_parsed_ = 0;
   bool malformed_ = false;
 };
 

@@ -97,9 +97,16 @@ const Edit* FormatWriter::next_field() {
 
 void FormatWriter::apply(const Edit& edit) {
   switch (edit.kind) {
-    case Kind::literal:
-      std::copy_n(format_.text().begin() + edit.offset, edit.width, claim(edit.width).begin());
+    case Kind::literal: {
+      // A repeated literal is laid out at once: nothing can come between its repeats.
+      const std::size_t count = 1 + cursor_.take_repeats(edit.repeat);
+      const std::span<char> columns = claim(count * edit.width);
+      for (std::size_t k = 0; k < count; ++k) {
+        std::copy_n(format_.text().begin() + edit.offset, edit.width,
+                    columns.begin() + static_cast<std::ptrdiff_t>(k * edit.width));
+      }
       break;
+    }
     case Kind::skip:
       claim(edit.width);
       break;

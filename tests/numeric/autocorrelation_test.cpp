@@ -21,6 +21,11 @@ TEST(Autocorrelation, PartialsEndAtTheOrderOfTheProcess) {
   Values x = noise(20000);
   for (std::size_t t = 2; t < x.size(); ++t) x[t] += 0.5F * x[t - 1] + 0.3F * x[t - 2];
   EXPECT_THAT(ftauto(x, 6).partials, Near({0.714F, 0.3F, 0, 0, 0, 0}, 0.025F));
+  // The first partials are the same to the bit when fewer are asked for, and no more are given.
+  const Values all = ftauto(x, 25).partials;
+  EXPECT_EQ(ftauto(x, 25, 3).partials, Values(all.begin(), all.begin() + 3));
+  EXPECT_EQ(ftauto(x, 2, 10).partials, Values(all.begin(), all.begin() + 2));
+  EXPECT_TRUE(ftauto(x, 25, 0).partials.empty());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Sorting, CompanionsFollowTheirKeys) {
 }
 
 TEST(Sorting, PlainSortsAndMedianAgreeWithTheLibrary) {
-  for (int count = 1; count < 130; ++count) {
+  for (int count = 1; count < 260; ++count) {
     for (Values values : {with_ties(count), noise(count, count)}) {
       Values sorted = values;
       std::sort(sorted.begin(), sorted.end());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/random.hpp"
@@ -48,6 +49,13 @@ TEST(FormatWriter, MovesAboutTheRecord) {
   EXPECT_EQ(formatted("(/'a'//'b'/)"), "\na\n\nb\n");
 }
 
+TEST(FormatWriter, RepeatsALiteralAsItsGroupSays) {
+  EXPECT_EQ(formatted("(1X,3('=')/2('ab'),I2)", 5), " ===\nabab 5");
+  EXPECT_EQ(formatted("(2(2('ab'),'|'),2('it''s'))"), "abab|abab|it'sit's");
+  EXPECT_EQ(formatted("(T4,2('-'),TL3,'x')"), "  x--");
+  EXPECT_EQ(formatted("(I1,2('-'),I2)", std::vector{1, 2, 3}), "1-- 2\n-- 3");
+}
+
 TEST(FormatWriter, RevertsToTheLastGroupAndStopsWithTheItems) {
   const std::vector<std::pair<int, float>> pairs = {{1, 1.0F}, {2, -2.0F}, {3, 3.0F}};
   EXPECT_EQ(formatted("(3X,2(S,I2,SP,F5.1,' SD':';'))", pairs),
@@ -66,6 +74,14 @@ TEST(FormatWriter, TypedFormatsAreCheckedNotTrusted) {
     EXPECT_FALSE(suits(BuiltFormat::parse(text).value(), 1.0F, 2.0F)) << text;
   }
   EXPECT_TRUE(suits(BuiltFormat::parse(" ( 1 3f 6.0 ) ").value(), 1.0F, 2.0F));
+  // A group of one literal is three edits of the 80 that a format may hold, however it is kept.
+  const auto groups = [](int count) {
+    std::string text = "(I1";
+    for (int k = 0; k < count; ++k) text += ",2('-')";
+    return text + ")";
+  };
+  EXPECT_EQ(formatted(BuiltFormat(groups(26)), 7), "7" + std::string(52, '-'));
+  EXPECT_FALSE(BuiltFormat::parse(groups(27)));
   EXPECT_THROW(formatted("(I5)", 1.0F), Stop);
 }
 
