@@ -325,13 +325,4 @@ std::optional<Series> trrw(DataFile& file, ReadMeasurements /*mode*/) {
   return MeasuredSeries(file).read();
 }
 
-int field_of(const Series& series, float value) {
-  return nint(value * static_cast<float>(series.units_per_millimetre));
-}
-
-bool is_absent_ring_field(const Series& series, float value) {
-  return value < 0 && series.units_per_millimetre > 0 &&
-         is_below_fehl(static_cast<float>(field_of(series, value)));
-}
-
 }  // namespace kez

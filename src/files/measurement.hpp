@@ -4,6 +4,8 @@
 
 #include "files/data_file.hpp"
 #include "files/series.hpp"
+#include "numeric/absent_ring.hpp"
+#include "platform/numbers.hpp"
 
 // The Measurement format holds ring widths, ten to a line, as hundredths of a millimetre ended by
 // 999 or as thousandths ended by -9999. In a `Series` they are millimetres.
@@ -37,12 +39,17 @@ struct ReadMeasurements {};
 std::optional<Series> trrw(DataFile& file, ReadMeasurements mode);
 
 /// The field of the file from which a width of `series` was read.
-int field_of(const Series& series, float value);
+inline int field_of(const Series& series, float value) {
+  return nint(value * static_cast<float>(series.units_per_millimetre));
+}
 
 /// Whether a width of `series` was read from a field below -512, in either precision: such a field
 /// is the code of an absent ring, most often -999. The reader keeps it as it is, as -9.99 or
 /// -0.999 mm for -999. The end marker -9999 is no width. False for every series that was not read
 /// from Measurement fields, whose unit is 0.
-bool is_absent_ring_field(const Series& series, float value);
+inline bool is_absent_ring_field(const Series& series, float value) {
+  return value < 0 && series.units_per_millimetre > 0 &&
+         is_below_fehl(static_cast<float>(field_of(series, value)));
+}
 
 }  // namespace kez
