@@ -61,7 +61,8 @@ Autocorrelation ftauto(std::span<const float> values, int lags, int partial_lags
   result.correlations = result.covariances;
   for (float& value : result.correlations) value = variance == 0 ? 0 : value / variance;
   result.partials = partial_autocorrelations(
-      std::span(result.correlations).first(std::clamp(partial_lags, 0, length(result.correlations))));
+      std::span(result.correlations)
+          .first(std::clamp(partial_lags, 0, length(result.correlations))));
   return result;
 }
 
