@@ -1,6 +1,9 @@
 // EDT: copies a file of ring measurements, and lets the user repair each series on the way.
 
+#include "files/coded_values.hpp"
+#include "files/compact.hpp"
 #include "files/series_reader.hpp"
+#include "platform/numbers.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/repaired_file.hpp"
 #include "shell/prompts.hpp"
@@ -157,6 +160,9 @@ class Editor {
 
   int written() const { return written_; }
 
+  /// Says how many absent-ring codes of Measurement fields went into a Compact file as its code.
+  void say_codes() const { codes_.say(edited_); }
+
   /// Deals with the next series. False when the user exits.
   bool edit(const Series& original) {
     ++sequence_;
@@ -215,15 +221,20 @@ class Editor {
     }
   }
 
-  void copy(const Series& series) {
+  void copy(Series series) {
     console_.write("(/' No',I4,2X,A,' Interval',3I6,' years, COPIED'/1X,80('-'))", ++written_,
                    series.identifier(), series.span());
+    if (format_ == DataFormat::compact) {
+      give_absent_ring_codes(series);  // Compact holds the code of an absent ring, not a width
+      codes_.note(series);
+    }
     write_measurements(series, format_, edited_);
   }
 
   Console& console_;
-  Output& edited_;
+  DataFile& edited_;
   DataFormat format_;
+  AbsentRingCodes codes_{nint(kCompactAbsentRing)};
   int sequence_ = 0;
   int written_ = 0;
   int copy_until_ = 0;
@@ -248,9 +259,11 @@ void kezedt(Run& run) {
   while (auto series = datol(original)) {
     series->counts.clear();
     if (editor.edit(*series)) continue;
+    editor.say_codes();
     console.write("(/I6,' series, file ',A/)", editor.written(), edited.shown_name());
     return;
   }
+  editor.say_codes();
   console.write("(/I6,' edited series in ',A/)", editor.written(), edited.shown_name());
 }
 

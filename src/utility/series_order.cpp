@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/file_slots.hpp"
 #include "files/series_reader.hpp"
+#include "platform/numbers.hpp"
 #include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/programs.hpp"
@@ -85,11 +87,15 @@ void orden(std::string_view title, DataFile& input, Output& output) {
 
   if (!is_blank(columns(title, 1, 2))) output.write_line(trimmed(title));
   Finder finder(input);
+  AbsentRingCodes codes(nint(kCompactAbsentRing));
   for (const Entry& entry : entries) {
     Series series = finder.fetch(entry);
     series.title = trimmed(entry.identifier);
+    give_absent_ring_codes(series);  // Compact holds the code of an absent ring, not a width
+    codes.note(series);
     datw(series, output);
   }
+  codes.say(input);
   console.write("(/' Alphanumeric order'/(8(2X,A)))", identifiers(entries));
 }
 

@@ -33,6 +33,20 @@ TEST_F(Edt, AppliesItsCommands) {
   EXPECT_THAT(series[1].values, Near({2, 7}));
 }
 
+TEST_F(Edt, WritesAMeasurementFieldBelowMinus512AsTheAbsentRingCodeInCompact) {
+  // The field of -999 is an absent ring, not a width of -9.99 mm; a Measurement file keeps it.
+  write_file("in", text_of({"A       1901   100  -999   250   999"}));
+  EXPECT_THAT(
+      run({"edt", "in", "M", "out", "", "", "t"}),
+      HasSubstr(">> 1 ring of -999, in 1 series, was written as the absent-ring code -999"));
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 1U);
+  EXPECT_THAT(series[0].values, testing::ElementsAre(1.0F, -999.0F, 2.5F));
+
+  EXPECT_THAT(run({"edt", "in", "M", "again", "m", "", "t"}), Not(HasSubstr("absent-ring code")));
+  EXPECT_EQ(read_file("again"), "A       1901   100  -999   250   999\n");
+}
+
 TEST_F(Edt, CopiesUpToASeriesUndoesEditsAndLeavesTheRestOnExit) {
   write_file("in",
              "A title\n" +

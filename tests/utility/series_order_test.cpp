@@ -27,6 +27,17 @@ TEST_F(Alf, SortsByIdentifierAndKeepsEqualOnesInFileOrder) {
   }
 }
 
+TEST_F(Alf, WritesAMeasurementFieldBelowMinus512AsTheAbsentRingCode) {
+  // The field of -999 is an absent ring, not a width of -9.99 mm.
+  write_file("trees", text_of({"B       1901   100  -999   250   999"}));
+  EXPECT_THAT(
+      run({"alf", "trees", "M", "sorted", ""}),
+      HasSubstr(">> 1 ring of -999, in 1 series, was written as the absent-ring code -999"));
+  const auto series = series_in(read_file("sorted"));
+  ASSERT_EQ(series.size(), 1U);
+  EXPECT_THAT(series[0].values, testing::ElementsAre(1.0F, -999.0F, 2.5F));
+}
+
 TEST_F(Alf, Holds150SeriesInAnyOrder) {
   std::string reversed;
   for (int number = 250; number > 100; --number) {
