@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kMostTitleLines = 25;
 
-/// The columns of the identifier and the year of a Measurement line, after which its fields begin.
-constexpr int kLabelColumns = 12;
-
 /// The first `count` letters of a line in UTF-8, as far as the line has them.
 std::string_view first_letters(std::string_view line, int count) {
   std::size_t end = 0;

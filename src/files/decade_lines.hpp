@@ -12,6 +12,9 @@ namespace kez {
 
 inline constexpr int kDecade = 10;
 
+/// The columns of the identifier and the year of a Measurement line, after which its fields begin.
+inline constexpr int kLabelColumns = 12;
+
 /// Earlier years take the last column of a Measurement line's identifier for their sign.
 inline constexpr int kEarliestShortYear = -999;
 

@@ -21,7 +21,7 @@ constexpr float kHundredthsToThousandths = 0.1F;
 /// Where the sign of a year of five columns stands.
 constexpr int kSignColumn = 8;
 
-constexpr int kFirstValueColumn = 13;
+constexpr int kFirstValueColumn = kLabelColumns + 1;
 constexpr int kValueWidth = 6;
 
 /// The values of a series and its end marker, as they stand in the file.
