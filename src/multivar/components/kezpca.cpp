@@ -152,8 +152,8 @@ void princo(Run& run, DataFile& data, DataSpan wanted) {
     describe(console, *series, number, wanted.span, out.report);
   }
   codes.say(data);
-  if (codes.found_codes())
-    console.write_line();  // for the marks that follow, which would go over it
+  // A line of its own for the marks that follow, which would go over what was said.
+  if (codes.found_codes()) console.write_line();
   out.report.write("(/I6,' series in file;',I6,' cover selected time span')", in_file, covering);
   if (sample.series.empty()) fail(">> No series varies over the interval");
   pca(console, sample, out);
