@@ -4,6 +4,7 @@
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
 #include "platform/numbers.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/conversion/manipulations.hpp"
 #include "utility/conversion/months.hpp"
@@ -138,7 +139,6 @@ void kezfmt(Run& run) {
     return;
   }
   if (target == Target::from_spreadsheet) {
-    new_file.at_stop = AtStop::kept;
     datrs(input, new_file);
     return;
   }
