@@ -118,6 +118,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     ++series_written;
     if (target == Target::user) break;
   }
+  if (series_read == 0) fail(kNoSeries);
   absent.say(input);
   return series_written;
 }
