@@ -103,5 +103,82 @@ TEST_F(WholeRun, KeepsTheReportWhenThePrinterFileCannotBeWritten) {
   EXPECT_THAT(read_file("zzzcrn.out"), HasSubstr("VORNEL ] = -"));
 }
 
+// A run that has nothing to work on stops, and leaves no new data file: "in" holds no series.
+struct Idle {
+  const char* name;
+  Lines answers;
+  Lines left;  ///< the files after the stop, "in" and "site" among them
+  const char* stop_line = ">> The file has no series\n";
+};
+
+class IdleRun : public WholeRun, public testing::WithParamInterface<Idle> {};
+
+TEST_P(IdleRun, StopsAtAFileWithoutSeriesAndLeavesNoNewDataFile) {
+  for (const char* contents : {"", "A title and no series\nAnd a line of text\n"}) {
+    write_file("in", contents);
+    const Transcript transcript = attempt(GetParam().answers);
+    EXPECT_EQ(transcript.status, 1) << contents;
+    EXPECT_EQ(transcript.errors, GetParam().stop_line) << contents;
+    EXPECT_EQ(files(), GetParam().left) << contents;
+    for (const std::string& name : files()) {
+      if (name != "in" && name != "site") std::remove(name.c_str());
+    }
+  }
+}
+
+const Lines kInAndSite = {"in", "site"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AllPrograms, IdleRun,
+    testing::Values(
+        Idle{"FmtToCompact", {"fmt", "in", "M", "new", "C", "", "", "Title"}, kInAndSite},
+        Idle{"FmtToMonthly", {"fmt", "in", "M", "new", "T", "", "", "Title"}, kInAndSite},
+        Idle{"FmtToUser", {"fmt", "in", "M", "new", "X", "", "(10F8.2)", "", "Title"}, kInAndSite},
+        Idle{"FmtJoiningMonths", {"fmt", "in", "M", "new", "W", "", "", "Title"}, kInAndSite},
+        Idle{"FmtToOwnFiles",
+             {"fmt", "in", "M", "new", "C", "15", ".rwl", "", "", "", ""},
+             kInAndSite},
+        Idle{"FmtFromSpreadsheet",
+             {"fmt", "in", "M", "new", "S", "", "y", "y"},
+             kInAndSite,
+             ">> The spreadsheet has no rows of numbers\n"},
+        Idle{"Zen", {"zen", "", "in", "M"}, kInAndSite},
+        Idle{"ZenUndatedOnly",
+             {"zen", "", "", "in", "M", "Title", ""},
+             {"in", "site", "zzzzen.out"}},
+        Idle{"ZenUndated",
+             {"zen", "", "site", "", "in", "M", "Title", ""},
+             {"in", "site", "zzzzen.out"}},
+        Idle{"Edt", {"edt", "in", "M", "new", "m", "", ""}, kInAndSite},
+        Idle{"Alf", {"alf", "in", "M", "new", "="}, kInAndSite},
+        Idle{"BarByPage", {"bar", "", "", "in", "M"}, {"in", "site", "zzzbar.out"}},
+        Idle{"BarInColumns", {"bar", "", "c", "in", "M", "Title"}, {"in", "site", "zzzbar.out"}},
+        Idle{"Lnp",
+             {"lnp", "", "in", "M", "Title", "", "", "", "", "", ""},
+             {"in", "site", "zzzlnp.out"}},
+        Idle{"Lrm", {"lrm", "", "in", "M"}, kInAndSite},
+        Idle{"Imp",
+             {"imp", "", "in", "M", "Title", "1980", "20", "10", ""},
+             {"in", "site", "zzzimp.out"}},
+        Idle{"Tsa", {"tsa", "", "in", "M", "", "", ""}, {"in", "site", "zzztsa.out"}},
+        Idle{"Mat", {"mat", "", "in", "M"}, kInAndSite},
+        Idle{"MatSecondFile", {"mat", "", "site", "", "in", "M"}, kInAndSite},
+        Idle{"Pca", {"pca", "", "in", "M"}, kInAndSite},
+        Idle{"Vfy", {"vfy", "", "in", "M", "", "Title"}, {"in", "site", "zzzvfy.out"}},
+        Idle{"VfyEstimated",
+             {"vfy", "", "site", "", "in", "M", "Title"},
+             {"in", "site", "zzzvfy.out"}},
+        Idle{"Scr", {"scr", "in", "M", ""}, kInAndSite},
+        Idle{"ScrSecondFile",
+             {"scr", "site", "", "in", "M", ""},
+             kInAndSite,
+             ">> The second file has no series\n"},
+        Idle{"Plt", {"plt", "in", "M", "Title"}, kInAndSite},
+        Idle{"MetWithoutStations",
+             {"met", "", "", ""},
+             {"in", "site", "zzzmet.out"},
+             ">> No file of monthly data was named\n"}),
+    [](const testing::TestParamInfo<Idle>& tried) { return tried.param.name; });
+
 }  // namespace
 }  // namespace kez::test

@@ -23,12 +23,15 @@ inline constexpr auto kMonthNames = [] {
   return names;
 }();
 
+/// What a program says when it stops because no monthly file was named.
+inline constexpr const char* kNoMonthlyFile = ">> No file of monthly data was named";
+
 /// Reads a monthly table as `cldmr` does, and stops the run when the file holds none. The values
 /// stay as read, for a file that may hold departures.
 inline MonthlyTable read_monthly_table(DataFile& file, Output* report = nullptr) {
   auto data = cldmr(file, report);
   if (data) return std::move(data->table);
-  fail(file.is_scratch() ? ">> No file of monthly data was named"
+  fail(file.is_scratch() ? kNoMonthlyFile
                          : ">> File " + file.shown_name() + " holds no monthly data");
 }
 

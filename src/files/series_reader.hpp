@@ -16,6 +16,9 @@ namespace kez {
 /// values is passed over with a warning, and any other stops the run.
 std::optional<Series> datol(DataFile& file);
 
+/// What a program says when it stops at a data file without series, where it has nothing to do.
+inline constexpr const char* kNoSeries = ">> The file has no series";
+
 /// All that `datol` delivers from the present position on.
 std::vector<Series> read_all_series(DataFile& file);
 

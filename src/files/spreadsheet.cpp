@@ -8,6 +8,7 @@
 #include "files/compact.hpp"
 #include "files/format_detection.hpp"
 #include "files/row_format.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -100,7 +101,6 @@ Table read_table(DataFile& file, Mode mode, Output& compact) {
     file.warn("A short or empty line ends the table; rows after it left out: " +
               std::to_string(unread));
   }
-  if (table.values.empty()) file.warn("The spreadsheet has no rows of numbers");
   return table;
 }
 
@@ -140,7 +140,19 @@ void offer_to_trim_zeros(Console& console, Series& series) {
   }
 }
 
-void write_columns(Console& console, const Table& table, Mode mode, Output& compact) {
+/// Writes a series to the new file of a conversion, which keeps it at a stop from then on.
+void deliver(const Series& series, DataFile& compact) {
+  datw(series, compact);
+  compact.at_stop = AtStop::kept;
+}
+
+/// Writes a series to the file that is read in place of the spreadsheet.
+void deliver(const Series& series, TextFile& compact) {
+  datw(series, compact);
+}
+
+template <class Compact>
+void write_columns(Console& console, const Table& table, Mode mode, Compact& compact) {
   if (table.values.empty()) return;
   const std::optional<int> detected_year = table.first_year();
   const int first_year = ask_first_year(console, detected_year);
@@ -158,23 +170,25 @@ void write_columns(Console& console, const Table& table, Mode mode, Output& comp
     Series series = {formatted("(I4,'_Col')", number - uncounted), first_year,
                      table.column(number)};
     if (mode == Mode::interactive) offer_to_trim_zeros(console, series);
-    datw(series, compact);
+    deliver(series, compact);
   }
 }
 
-void write_rows(const Table& table, Output& compact) {
+void write_rows(const Table& table, DataFile& compact) {
   for (int row = 0; row < table.rows(); ++row) {
     const auto first = table.values.begin() + row * table.columns;
-    datw({formatted("('Row',I5)", row + 1), 1, {first, first + table.columns}}, compact);
+    deliver({formatted("('Row',I5)", row + 1), 1, {first, first + table.columns}}, compact);
   }
 }
 
 }  // namespace
 
-void datrs(DataFile& spreadsheet, Output& compact) {
+void datrs(DataFile& spreadsheet, DataFile& compact) {
   Console& console = spreadsheet.console();
   const Arrangement arrangement = ask_arrangement(console);
+  compact.at_stop = AtStop::removed;  // until a series reaches it
   const Table table = read_table(spreadsheet, Mode::interactive, compact);
+  if (table.values.empty()) fail(">> The spreadsheet has no rows of numbers");
   spreadsheet.close();
   switch (arrangement) {
     case Arrangement::by_column:
@@ -184,7 +198,7 @@ void datrs(DataFile& spreadsheet, Output& compact) {
       write_rows(table, compact);
       break;
     case Arrangement::continuous:
-      datw({formatted("(I6,'=N')", length(table.values)), 1, table.values}, compact);
+      deliver({formatted("(I6,'=N')", length(table.values)), 1, table.values}, compact);
       break;
   }
 }
@@ -192,6 +206,7 @@ void datrs(DataFile& spreadsheet, Output& compact) {
 void datrs(DataFile& spreadsheet) {
   TextFile compact;
   const Table table = read_table(spreadsheet, Mode::silent, compact);
+  if (table.values.empty()) spreadsheet.warn("The spreadsheet has no rows of numbers");
   write_columns(spreadsheet.console(), table, Mode::silent, compact);
   spreadsheet.read_instead(std::move(compact));
   spreadsheet.converted = true;

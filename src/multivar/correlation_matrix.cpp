@@ -13,6 +13,7 @@
 #include "multivar/programs.hpp"
 #include "numeric/correlation.hpp"
 #include "numeric/sums.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "shell/report.hpp"
 
@@ -309,8 +310,9 @@ void kezmat(Run& run) {
   explain(run.console);
   DataFile& first = run.files.arch(1, ExistingData{"DATA FOR CORRELATION MATRIX"});
   const int series = tspan(first).series;
+  if (series == 0) fail(kNoSeries);
   DataFile& second = run.files.arch(2, ExistingData{"SECOND SET OF DATA  (Optional)  "});
-  if (!second.is_scratch()) tspan(second);
+  if (!second.is_scratch() && tspan(second).series == 0) fail(kNoSeries);
   matriz(run, first, second, settle_capacity(run.console, series));
 }
 

@@ -6,6 +6,7 @@
 #include "files/series_reader.hpp"
 #include "multivar/programs.hpp"
 #include "numeric/sums.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -132,8 +133,9 @@ void kezlnp(Run& run) {
 
   int skip_to = 0;
   bool entire = true;
-  for (int number = 1; const auto series = datol(data); ++number) {
-    if (number < skip_to) continue;
+  int number = 0;
+  while (const auto series = datol(data)) {
+    if (++number < skip_to) continue;
     console.write("(/I4,' Series ',A/3I6,' years')", number, Text<40>(series->title),
                   series->span());
     const char answer = ask_letter(console, "PLOT?  <Y> N S Q");
@@ -146,6 +148,7 @@ void kezlnp(Run& run) {
     }
     graflp(options, entire ? *series : series->part(ask_span(console, series->span())), report);
   }
+  if (number == 0) fail(kNoSeries);
 }
 
 }  // namespace kez

@@ -30,7 +30,7 @@ Series next_series_in_cycle(DataFile& data) {
   data.console().write("(/T20,'End of file, returning to start')");
   data.rewind();
   if (auto series = datol(data)) return *series;
-  fail(">> The file has no series");
+  fail(kNoSeries);
 }
 
 /// Nothing when the user quits.

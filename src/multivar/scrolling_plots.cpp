@@ -104,7 +104,9 @@ void kezscr(Run& run) {
   const bool paired = !second_file.is_scratch();
   const bool normalize = paired && ask_default_no(console, "Normalize both series?  Y/<N>");
 
+  bool has_series = false;
   while (const auto series = datol(data)) {
+    has_series = true;
     console.write("(/T2,78('-')/T2,A)", Text<kWidth>(series->title));
     const auto display = paired ? compare(console, *series, next_partner(second_file), normalize)
                                 : Display{*series, std::nullopt};
@@ -120,6 +122,7 @@ void kezscr(Run& run) {
       scroll(console, *display, answer == '1' ? kLinesOfAGlimpse : years);
     }
   }
+  if (!has_series) fail(kNoSeries);
 }
 
 }  // namespace kez

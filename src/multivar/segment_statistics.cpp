@@ -8,6 +8,7 @@
 #include "multivar/programs.hpp"
 #include "numeric/segments.hpp"
 #include "numeric/statistics.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "shell/report.hpp"
 
@@ -34,10 +35,11 @@ std::optional<Segments> ask_segments(Console& console) {
   }
 }
 
-/// Null when the user wants none.
-Output* open_table(Run& run) {
+/// Null when the user wants none. A stop before a series has reached the table leaves nothing.
+DataFile* open_table(Run& run) {
   if (!ask_default_yes(run.console, "|Save statistics in a table?  <Y>/N")) return nullptr;
   DataFile& table = run.files.arch(4, AutomaticName{".TBL"});
+  table.at_stop = AtStop::removed;
   table.write(
       "('Ident    Time span  Yrs   Mean    Med    Min',"
       "'    Max   Sens   Sdev   Skew   Kurt TrnVar',6(' PAC(',I1,')'))",
@@ -97,7 +99,7 @@ void keztsa(Run& run) {
   constexpr int kSeriesToAHeading = 10;
   DataFile& data = run.files.arch(1, ExistingData{"DATA FOR STATISTICAL ANALYSIS"});
   const std::optional<Segments> segments = ask_segments(run.console);
-  Output* table = open_table(run);
+  DataFile* table = open_table(run);
 
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
@@ -112,14 +114,18 @@ void keztsa(Run& run) {
 
   Describer describer(run.console, report, table);
   CodeWatch codes;
-  for (int number = 1; const auto series = datol(data); ++number) {
+  int number = 0;
+  while (const auto series = datol(data)) {
+    ++number;
     codes.note(data, *series);
     run.console.write("(I6,2X,A,3I6,' years')", number, series->identifier(), series->span());
     if (number % kSeriesToAHeading == 1) write_statistics_heading(report);
     describer.describe_whole(*series, number);
     if (segments && segments->years < series->years())
       describer.describe_segments(*series, *segments);
+    if (table != nullptr) table->at_stop = AtStop::kept;  // a stop keeps the series described
   }
+  if (number == 0) fail(kNoSeries);
   codes.say(data);
 }
 

@@ -6,6 +6,7 @@
 #include "files/series_reader.hpp"
 #include "multivar/programs.hpp"
 #include "multivar/tektronix.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 
 namespace kez {
@@ -79,7 +80,9 @@ void kezplt(Run& run) {
 
   Terminal terminal(console);
   int to_skip = 0;  // counts the series at which the user chose to skip
-  for (int number = 1; const auto series = datol(data); ++number) {
+  int number = 0;
+  while (const auto series = datol(data)) {
+    ++number;
     if (to_skip > 1) {
       --to_skip;
       continue;
@@ -93,6 +96,7 @@ void kezplt(Run& run) {
     grafst(run, terminal, title, *series);
     terminal.gtxg(tektronix::Mode::text);
   }
+  if (number == 0) fail(kNoSeries);
 }
 
 }  // namespace kez

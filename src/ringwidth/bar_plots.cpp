@@ -4,6 +4,7 @@
 #include "files/series_reader.hpp"
 #include "numeric/spline.hpp"
 #include "numeric/transforms.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/letter_bars.hpp"
 #include "ringwidth/programs.hpp"
 #include "shell/prompts.hpp"
@@ -38,6 +39,7 @@ class Chooser {
       if (answer_ == 'Q') break;
       if (answer_ == 'S') skip_target_ = geti(console_, "Skip to what sequence number");
     }
+    if (sequence_ == 0) fail(kNoSeries);
     codes_.say(data_);
     return std::nullopt;
   }

@@ -37,7 +37,7 @@ void kezdhl(Run& run) {
     datw(high, split);
     datw(low, split);
   }
-  if (number == 0) fail(">> The file has no series");
+  if (number == 0) fail(kNoSeries);
   codes.say(data);
 }
 

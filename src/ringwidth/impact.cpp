@@ -3,6 +3,7 @@
 #include "files/coded_values.hpp"
 #include "files/series_reader.hpp"
 #include "numeric/sums.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/yearly_means.hpp"
 #include "shell/prompts.hpp"
@@ -51,7 +52,9 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
   report.write(kHeading, "     Num");
   std::vector<Series> used;
   CodeWatch codes;
+  int read = 0;
   while (const auto series = datol(data)) {
+    ++read;
     const auto label = std::tuple(series->identifier(), series->first_year, series->last_year());
     if (!series->span().covers(window.whole())) {
       console.write("(10X,A,T40,'Short series',2I5,', rejected')", label);
@@ -67,6 +70,7 @@ std::vector<Series> compare_each_series(DataFile& data, const Window& window, Ou
     console.write_line(line);
     report.write_line(line);
   }
+  if (read == 0) fail(kNoSeries);
   codes.say(data);
   return used;
 }

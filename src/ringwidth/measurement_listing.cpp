@@ -1,9 +1,8 @@
 // LRM: lists ring measurements side by side, in sections of twenty years.
 
-#include <optional>
-
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
 #include "shell/report.hpp"
 
@@ -61,6 +60,7 @@ void lismsm(Console& console, std::span<const Series> all, YearSpan span, Output
 void kezlrm(Run& run) {
   DataFile& data = run.files.arch(1, ExistingData{"TREE RING MEASUREMENTS"});
   const auto [span, count] = tspan(data);
+  if (count == 0) fail(kNoSeries);
   DataFile& report = run.files.arch(6, AutomaticName{".OUT"});
   Pages pages{run.header};
   page(pages, "LIST OF RING MEASUREMENTS", report);
@@ -74,12 +74,8 @@ void kezlrm(Run& run) {
     all.push_back(std::move(*series));
   }
   data.close();
-  // A file without series has no span, and its years stay blank.
-  const auto shown = [none = span.empty()](int year) {
-    return none ? std::nullopt : std::optional(year);
-  };
   run.console.write("(/I10,' dated series covering',2I5,' (',I4,' years)')", length(all),
-                    shown(span.first), shown(span.last), span.years());
+                    span.first, span.last, span.years());
   lismsm(run.console, all, span, report);
 }
 

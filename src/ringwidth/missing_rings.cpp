@@ -91,7 +91,7 @@ void kezmis(Run& run) {
   const DataFormat format =
       ask_measurement_format(console, "Format for new file:  Compact / Measurement  <C>/M");
 
-  if (tspan(data).series == 0) fail(">> The file has no series");
+  if (tspan(data).series == 0) fail(kNoSeries);
   RingRatios ratios;
   while (const auto series = datol(data)) {
     require_single_gaps(console, *series);

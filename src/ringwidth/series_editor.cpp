@@ -4,6 +4,7 @@
 #include "files/compact.hpp"
 #include "files/series_reader.hpp"
 #include "platform/numbers.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
 #include "ringwidth/repaired_file.hpp"
 #include "shell/prompts.hpp"
@@ -256,12 +257,18 @@ void kezedt(Run& run) {
   Editor editor(edited, ask_measurement_format(console, "FORMAT for edited file"));
   copy_header_lines(run, original, edited);
 
+  bool has_series = false;
   while (auto series = datol(original)) {
+    has_series = true;
     series->counts.clear();
     if (editor.edit(*series)) continue;
     editor.say_codes();
     console.write("(/I6,' series, file ',A/)", editor.written(), edited.shown_name());
     return;
+  }
+  if (!has_series) {
+    edited.at_stop = AtStop::removed;  // it holds no more than the header lines
+    fail(kNoSeries);
   }
   editor.say_codes();
   console.write("(/I6,' edited series in ',A/)", editor.written(), edited.shown_name());

@@ -81,6 +81,7 @@ class Finder {
 void orden(std::string_view title, DataFile& input, Output& output) {
   Console& console = input.console();
   std::vector<Entry> entries = list_series(input);
+  if (entries.empty()) fail(kNoSeries);
   console.write("(/' Original order',I8,' series'/(8(2X,A)))", length(entries),
                 identifiers(entries));
   rank08(entries);

@@ -11,7 +11,7 @@ using namespace testing;
 /// What the dialogue writes, read back.
 Reading converted(const Lines& table, const Lines& answers) {
   ScriptedRun scripted(answers);
-  TextFile compact;
+  DataFile& compact = scripted.run.files.arch(2, Scratch{});
   datrs(scripted.data(text_of(table), DataFormat::spreadsheet), compact);
   return {lines_of(compact), DataFormat::compact};
 }

@@ -13,12 +13,5 @@ TEST_F(Lrm, MarksSharpChangesAndAbsentRings) {
   EXPECT_THAT(read_file("abclrm.out"), HasSubstr("   -   100/ 130\\*AB*"));
 }
 
-TEST_F(Lrm, AFileWithoutSeriesHasNoSpan) {
-  write_file("in", "");
-  const std::string screen = run({"lrm", "abc", "in", "C"});
-  EXPECT_THAT(screen, HasSubstr("         0 dated series covering           (   0 years)"));
-  EXPECT_THAT(screen, HasSubstr(" Sections    0"));
-}
-
 }  // namespace
 }  // namespace kez::test

@@ -32,7 +32,7 @@ Series find_chronology(Console& console, DataFile& file, Text<3>& version) {
       if (is_blank(version) || version == columns(series->title, 4, 6)) return std::move(*series);
       has_series = true;
     }
-    if (!has_series) fail(">> The file has no series");
+    if (!has_series) fail(kNoSeries);
     bell(console);
     console.write("(/' Version ',A,' of chronology not found')", version);
     version = ask_version(console);

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "climate/programs.hpp"
 #include "climate/verification/comparison.hpp"
 #include "climate/verification/comparison_report.hpp"
 #include "files/monthly_table.hpp"
 #include "files/series_reader.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "shell/report.hpp"
 
@@ -32,10 +34,18 @@ struct Periods {
   YearSpan verification;
 };
 
-/// An empty series when the file has none; no period will then be accepted.
-Series read_one(DataFile& file, std::string_view role) {
+/// The first series of a file; a file without series stops the run.
+Series read_first(DataFile& file) {
   auto series = datol(file);
-  if (!series) file.warn(formatted("('There is no ',A,' series')", role));
+  if (!series) fail(kNoSeries);
+  return std::move(*series);
+}
+
+/// The series after the actual one in the same file. An empty series when there is none; no period
+/// will then be accepted.
+Series read_estimated(DataFile& file) {
+  auto series = datol(file);
+  if (!series) file.warn("There is no ESTIMATED series");
   return series.value_or(Series());
 }
 
@@ -135,8 +145,8 @@ void kezvfy(Run& run) {
   page(pages, "VERIFICATION OF RECONSTRUCTION", report);
   report.write("(9X,'Run title: ',A)", title);
 
-  const Pair pair = {read_one(actual_file, "ACTUAL"),
-                     read_one(second_file.is_scratch() ? actual_file : second_file, "ESTIMATED")};
+  const Pair pair = {read_first(actual_file), second_file.is_scratch() ? read_estimated(actual_file)
+                                                                       : read_first(second_file)};
   introduce(pair.actual, "ACTUAL", actual_file.name(), run.console, report);
   introduce(pair.estimated, "ESTIMATED", second_file.name(), run.console, report);
   report.write("(/9X,'COMMON TIME SPAN',3I6,' years')", pair.common());

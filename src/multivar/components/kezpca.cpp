@@ -22,7 +22,7 @@ namespace {
 /// Asks until two series or more cover the interval, and counts them.
 DataSpan ask_interval(DataFile& data) {
   Console& console = data.console();
-  tspan(data);
+  if (tspan(data).series == 0) fail(kNoSeries);
   const YearSpan common = tspan(data, SpanMode::all_series).span;
   while (true) {
     console.write("(' Time interval to analyze')");

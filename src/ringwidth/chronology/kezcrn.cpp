@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/kept_reading.hpp"
+#include "files/series_reader.hpp"
 #include "files/spans.hpp"
 #include "numeric/autoregression.hpp"
 #include "platform/stop.hpp"
@@ -21,8 +22,6 @@
 namespace kez {
 namespace crn {
 namespace {
-
-constexpr const char* kNoSeries = ">> The file has no series";
 
 /// What the series of a site contribute to the two chronologies.
 struct Contributions {

@@ -2,11 +2,13 @@
 // series that have none.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "files/kept_reading.hpp"
 #include "files/series_reader.hpp"
 #include "files/spans.hpp"
+#include "platform/stop.hpp"
 #include "ringwidth/crossdating/floating.hpp"
 #include "ringwidth/crossdating/master_outputs.hpp"
 #include "ringwidth/crossdating/segment_table.hpp"
@@ -120,7 +122,11 @@ void kezzen(Run& run) {
   DataFile& dated_file = run.files.arch(1, ExistingData{"CROSSDATED TREE-RING SERIES"});
   const bool is_floating = dated_file.is_scratch();
   KeptReading dated_reading(dated_file);
-  if (!is_floating) datdim(run.console, dated_reading.read_through());
+  if (!is_floating) {
+    const std::span<const Series> all = dated_reading.read_through();
+    datdim(run.console, all);
+    if (all.empty()) fail(kNoSeries);
+  }
   DataFile& undated_file = run.files.arch(2, ExistingData{"UNDATED TREE-RING SERIES"});
   Options options = qzen(run.console, !undated_file.is_scratch());
 
@@ -130,6 +136,7 @@ void kezzen(Run& run) {
   const Collection dated = read_dated(dated_reading, options, doubts);
   const std::vector<Series> undated = read_undated(undated_file, options, doubts);
   doubts.say(dated_file);
+  if (!undated_file.is_scratch() && undated.empty()) fail(kNoSeries);
   const Master master = build_master(dated);
 
   // A single dated series, such as a saved master, is enough to date undated ones by.
@@ -141,8 +148,6 @@ void kezzen(Run& run) {
   }
   if (options.prints(kUndated) && is_floating) {
     ufloat(run.console, undated, options.title, report.pages, report.file);
-  } else if (will_date_undated && dated.series.empty()) {
-    run.files.warn_once("The dated file holds no series; the undated ones cannot be dated");
   } else if (options.prints(kUndated)) {
     udate(run.console, master.means.filtered, undated, options, report.pages, report.file);
   }

@@ -4,6 +4,7 @@
 #include "files/series_reader.hpp"
 #include "files/spreadsheet.hpp"
 #include "platform/numbers.hpp"
+#include "platform/stop.hpp"
 #include "shell/prompts.hpp"
 #include "utility/conversion/manipulations.hpp"
 #include "utility/conversion/months.hpp"
@@ -117,6 +118,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     ++series_written;
     if (target == Target::user) break;
   }
+  if (series_read == 0) fail(kNoSeries);
   absent.say(input);
   return series_written;
 }
@@ -138,7 +140,6 @@ void kezfmt(Run& run) {
     return;
   }
   if (target == Target::from_spreadsheet) {
-    new_file.at_stop = AtStop::kept;
     datrs(input, new_file);
     return;
   }

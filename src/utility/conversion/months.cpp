@@ -71,7 +71,7 @@ void tramet(Run& run, DataFile& input) {
 }
 
 void join_months(Console& console, DataFile& input, Output& file) {
-  YearSpan common = {-9999, 9999};
+  std::optional<YearSpan> common;
   std::vector<Series> months;
   std::vector<int> numbers;
   while (length(months) < kMonths) {
@@ -80,23 +80,21 @@ void join_months(Console& console, DataFile& input, Output& file) {
     if (months.empty() && !is_blank(columns(series->title, 1, 2))) {
       console.write("(/T2,A/)", Text<80>(series->title));
     }
-    common = overlap(common, series->span());
+    common = common ? overlap(*common, series->span()) : series->span();
     months.push_back(std::move(*series));
     numbers.push_back(length(months));
-    console.write("('+Dates',3I6,' years; months:',51I3)", common.first, common.last,
-                  common.last - common.first + 1, numbers);
+    console.write("('+Dates',3I6,' years; months:',51I3)", common->first, common->last,
+                  common->last - common->first + 1, numbers);
   }
-  if (months.empty() || common.empty()) {
-    complain(console, months.empty() ? "There are no series to join" : "The series share no year");
-    return;
-  }
+  if (!common) fail(kNoSeries);
+  if (common->empty()) fail(">> The series share no year");
 
   // The table is written only when every month fits: the month of the first year that does not is
   // named, the first month of that year when there are several.
   std::vector<std::vector<int>> hundredths;
   std::optional<std::pair<int, int>> first_too_wide;  // year and month
   for (int at = 0; at < length(months); ++at) {
-    const Series part = months[at].part(common);
+    const Series part = months[at].part(*common);
     std::vector<int>& column = hundredths.emplace_back();
     for (const float value : part.values) {
       column.push_back(is_missing(value) ? kMissingInFile : nint(100 * value));
@@ -106,10 +104,10 @@ void join_months(Console& console, DataFile& input, Output& file) {
   }
   if (first_too_wide) fail_to_fit(months[first_too_wide->second], first_too_wide->first, "monthly");
 
-  for (int year = common.first; year <= common.last; ++year) {
+  for (int year = common->first; year <= common->last; ++year) {
     std::vector<int> line(hundredths.size());
     std::ranges::transform(hundredths, line.begin(), [&](const std::vector<int>& column) {
-      return column[year - common.first];
+      return column[year - common->first];
     });
     file.write(kMonthlyLine, year, line);
   }

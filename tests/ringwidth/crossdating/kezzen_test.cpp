@@ -184,25 +184,13 @@ TEST_F(Zen, EverySegmentStandsUnderAHeading) {
   EXPECT_EQ(table[1], "                         1999 2024");
 }
 
-TEST_F(Zen, DatesUndatedSeriesByASingleSeriesOrSaysThatThereIsNone) {
+TEST_F(Zen, DatesUndatedSeriesByASingleSeries) {
   const std::vector<Series> series = covering({{1801, 2000}, {1851, 1950}});
   Series undated = series[1];
   undated.first_year = 1;
   const std::string report = check({series[0]}, {undated});
   EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
   EXPECT_EQ(number_in(lines_from(report, "Add No R_av", 2)[1], 5, 10), 1850);
-
-  write_file("nothing", "");
-  write_file("undated", synthetic::measurement_text({undated}));
-  screen = run({"zen", "", "nothing", "C", "undated", "", "Test site", ""});
-  const std::string empty = read_file("zzzzen.out");
-  EXPECT_THAT(empty, Not(HasSubstr("no pattern")));
-  EXPECT_THAT(empty, Not(HasSubstr("    -1")));
-  EXPECT_THAT(empty,
-              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
-  EXPECT_THAT(screen,
-              HasSubstr(" >> The dated file holds no series; the undated ones cannot be dated"));
-  EXPECT_THAT(screen, Not(HasSubstr("Fewer than two")));
 
   // Alone, a dated series has nothing to be checked against, and the report says so as the screen.
   std::remove("zzzzen.out");

@@ -267,6 +267,13 @@ TEST_F(Fmt, AMonthlyTableThatDoesNotFitIsNotWrittenAtAll) {
               HasSubstr(">> Series FEB is not written: in year 1902 a number does not fit the "
                         "monthly format; the Compact format holds the series"));
   EXPECT_THAT(files(), testing::Not(testing::Contains("new")));
+
+  // Nor is a table of months that share no year.
+  const Transcript apart = try_to_convert(
+      compact_text({{"JAN", 1901, {1, 2}}, {"FEB", 1903, {4, 5}}}), 'C', {"W", "", "", ""});
+  EXPECT_EQ(apart.status, 1);
+  EXPECT_EQ(apart.errors, ">> The series share no year\n");
+  EXPECT_THAT(files(), ElementsAre("old"));
 }
 
 TEST_F(Fmt, MonthlyTablesHoldOnlyTheYearsThatTheReaderTakes) {
@@ -279,6 +286,7 @@ TEST_F(Fmt, MonthlyTablesHoldOnlyTheYearsThatTheReaderTakes) {
       {'W', {{"JAN", 998, {1, 2, 3, 4}}, {"FEB", 997, {1, 2, 3, 4, 5}}}, 998},
       {'T', {{"LONG", 998, std::vector(48, 2.5F)}}, 998},
       {'T', {{"LONG", 9999, std::vector(24, 2.5F)}}, 10000},
+      {'W', {{"JAN", 9999, {1, 2}}, {"FEB", 9998, {1, 2, 3}}}, 10000},
       {'W', {{"JAN", 1000, {1, 2}}, {"FEB", 999, {1, 2, 3}}}, 0},
       {'T', {{"LONG", 1000, std::vector(24, 2.5F)}}, 0},
   };
@@ -430,6 +438,30 @@ TEST_F(Fmt, VerticalFormatKeepsTheDecimalsThatFit) {
   EXPECT_THAT(convert("Big\n1901 250\n1902 0.5\n", '2', {"V", "", "", "", "9"}),
               HasSubstr(" Big >> Note: 6 decimals kept to acommodate largest value      250.00"));
   EXPECT_EQ(read_file("new"), "250.000000  1901 Big\n  0.500000  1902 \n=<FIN>=\n");
+}
+
+TEST_F(Fmt, ASpreadsheetLeavesNoFileUntilASeriesReachesIt) {
+  write_file("table", "Site\n1950 1 2\n1951 3 4\n");
+  const Lines start = {"fmt", "table", "S", "new", "S"};
+  // The arrangement, the header line, the first year, the first and last column, and the zeros at
+  // the start and the end of the first column.
+  const Lines answers = {"", "Y", "", "", "", "", ""};
+  for (std::size_t given = 0; given < answers.size(); ++given) {
+    for (const bool slash : {false, true}) {
+      SCOPED_TRACE(testing::Message() << given << " answers, then " << (slash ? "/" : "none"));
+      Lines tried = start;
+      tried.insert(tried.end(), answers.begin(), answers.begin() + static_cast<long>(given));
+      if (slash) tried.emplace_back("/");
+      EXPECT_NE(attempt(tried).errors, "");
+      EXPECT_THAT(files(), ElementsAre("table"));
+    }
+  }
+  // Once a series has reached it, a stop keeps it, with the header line.
+  Lines tried = start;
+  tried.insert(tried.end(), answers.begin(), answers.end());
+  EXPECT_EQ(attempt(tried).status, 1);
+  EXPECT_THAT(read_file("new"), testing::StartsWith("Site\n"));
+  EXPECT_EQ(series_in(read_file("new")).size(), 1U);
 }
 
 TEST_F(Fmt, SpreadsheetRowsBecomeSeries) {
