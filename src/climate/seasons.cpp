@@ -176,7 +176,7 @@ void kezsea(Run& run) {
         return;
       }
     }
-    output.write("(I4,12I5)", year, tenths);
+    output.write(kMonthlyLine, year, tenths);
   }
   typed_gaps.say(input);
   run.console.write("(/' Seasonalized data file: ',A)", output.shown_name());

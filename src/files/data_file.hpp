@@ -58,8 +58,8 @@ class DataFile final : public TextFile {
   DataFile& operator=(const DataFile&) = delete;
   ~DataFile() override;
 
-  FileStatus QSTAT = FileStatus::never_opened;
-  DataFormat QFMT = DataFormat::unsettled;
+  FileStatus QSTAT = FileStatus::never_opened;  ///< how the file was opened
+  DataFormat QFMT = DataFormat::unsettled;      ///< the format of its data
 
   /// Whether a spreadsheet has been converted, so that the file now reads as Compact series.
   bool converted = false;

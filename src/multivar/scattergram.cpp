@@ -50,7 +50,7 @@ class Marks {
   }
 
  private:
-  char JASC = 'a' - 1;
+  char JASC = 'a' - 1;  ///< the letter given last
 };
 
 /// The characters of the plot, line 1 at the top, and what is known of the points that coincide.

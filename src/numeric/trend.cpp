@@ -1,6 +1,7 @@
 #include "numeric/trend.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "numeric/absent_ring.hpp"
 #include "numeric/correlation.hpp"
@@ -72,6 +73,19 @@ CentredSums centred_sums(std::span<const float> x, std::span<const float> y) {
   return sums;
 }
 
+/// `regression` of one pair or more, from their sums.
+SimpleRegression regression_from(Console& console, std::span<const float> x,
+                                 std::span<const float> y, const CentredSums& sums) {
+  const int pairs = length(x);
+  const StraightLine line = sums.line();
+  if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), line};
+  const double denominator = std::sqrt(sums.xx) * std::sqrt(sums.yy);
+  if (is_constant(x) || is_constant(y) || !(denominator >= 1e-8)) {
+    return {as_correl(console, pairs, std::nullopt), line};
+  }
+  return {static_cast<float>(sums.xy / denominator), line};
+}
+
 }  // namespace
 
 StraightLine trend_line(std::span<const float> values) {
@@ -98,20 +112,13 @@ StraightLine trend2(std::span<const float> x, std::span<const float> y) {
 }
 
 SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y) {
-  const int pairs = length(x);
-  if (pairs == 0) return {as_correl(console, pairs, kTooFewPairs), {}};
-  const CentredSums sums = centred_sums(x, y);
-  const StraightLine line = sums.line();
-  if (pairs < 2) return {as_correl(console, pairs, kTooFewPairs), line};
-  const double denominator = std::sqrt(sums.xx) * std::sqrt(sums.yy);
-  if (is_constant(x) || is_constant(y) || !(denominator >= 1e-8)) {
-    return {as_correl(console, pairs, std::nullopt), line};
-  }
-  return {static_cast<float>(sums.xy / denominator), line};
+  if (x.empty()) return {as_correl(console, 0, kTooFewPairs), {}};
+  return regression_from(console, x, y, centred_sums(x, y));
 }
 
-std::vector<float> residuals(std::span<const float> x, std::span<const float> y) {
-  if (x.empty()) return {};
+RegressionResiduals regression_residuals(Console& console, std::span<const float> x,
+                                         std::span<const float> y) {
+  if (x.empty()) return {regression(console, x, y), {}};
   const CentredSums sums = centred_sums(x, y);
   const double slope = sums.slope();
   std::vector<float> left(x.size());
@@ -119,7 +126,7 @@ std::vector<float> residuals(std::span<const float> x, std::span<const float> y)
     left[i] = static_cast<float>((static_cast<double>(y[i]) - sums.mean_y) -
                                  slope * (static_cast<double>(x[i]) - sums.mean_x));
   }
-  return left;
+  return {regression_from(console, x, y, sums), std::move(left)};
 }
 
 }  // namespace kez

@@ -42,8 +42,14 @@ struct SimpleRegression {
 /// its messages; the line is then still the line of y on x.
 SimpleRegression regression(Console& console, std::span<const float> x, std::span<const float> y);
 
-/// What is left of each y by the line of `regression`, worked about the means in double precision
-/// so that the residuals average 0 wherever x lies.
-std::vector<float> residuals(std::span<const float> x, std::span<const float> y);
+/// `regression`, and what its line leaves of each y, worked about the means in double precision so
+/// that the residuals average 0 wherever x lies.
+struct RegressionResiduals {
+  SimpleRegression fit;
+  std::vector<float> residuals;
+};
+
+RegressionResiduals regression_residuals(Console& console, std::span<const float> x,
+                                         std::span<const float> y);
 
 }  // namespace kez

@@ -182,8 +182,8 @@ FinalSizes write_trees(Console& console, std::span<const Series> trees,
 }
 
 SizeOnAge regress(Console& console, const Values& ages, const Values& sizes) {
-  const SimpleRegression fit = regression(console, ages, sizes);
-  return {fit.line, fit.correlation, stat1(residuals(ages, sizes))};
+  const auto [fit, residuals] = regression_residuals(console, ages, sizes);
+  return {fit.line, fit.correlation, stat1(residuals)};
 }
 
 void write_regressions(Console& console, const FinalSizes& sizes, Output& report) {

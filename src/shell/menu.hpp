@@ -21,8 +21,8 @@ struct MenuRow {
 enum class OutputMode { carriage_control, laser };
 
 struct Selection {
-  int program;  ///< index of its row
-  OutputMode QMODE;
+  int program;       ///< index of its row
+  OutputMode QMODE;  ///< what becomes of the report
 };
 
 /// Shows the banner, then the menu until the user has chosen one of the programs. Enters its code,

@@ -32,9 +32,9 @@ struct Column {
 
 struct Table {
   Extent extent = Extent::inclusive;
-  char DELIM = ' ';
-  Cell MISS = kNullCell;
-  Headings QHEAD = Headings::asked;
+  char DELIM = ' ';                  ///< stands before each cell
+  Cell MISS = kNullCell;             ///< the cell of a year without a value
+  Headings QHEAD = Headings::asked;  ///< of the columns
   std::vector<Column> columns;
 
   /// The years of the rows. It is reversed when an exclusive table has no year left.

@@ -35,10 +35,10 @@ TEST(Trend, RegressionIsSummedAboutTheMeans) {
   ScriptedConsole console;
   const Values x = {2001, 2002, 2003, 2004};
   const Values y = {1, 3, 2, 4};
-  const SimpleRegression fit = regression(console, x, y);
+  const auto [fit, residuals] = regression_residuals(console, x, y);
   EXPECT_THAT((Values{fit.correlation, fit.line.slope, fit.line.intercept}),
               Near({0.8F, 0.8F, -1599.5F}));
-  EXPECT_THAT(residuals(x, y), Near({-0.3F, 0.9F, -0.9F, 0.3F}, 1e-6F));
+  EXPECT_THAT(residuals, Near({-0.3F, 0.9F, -0.9F, 0.3F}, 1e-6F));
   EXPECT_EQ(console.screen(), "");
 }
 
@@ -53,10 +53,10 @@ TEST(Trend, RegressionWhoseCorrelationFailsKeepsItsLine) {
         {Values{5, 5}, Values{1, 2}, 0.0F, Values{0, 1.5F}, Values{-0.5F, 0.5F}},
         {Values{1, 2, 3}, Values{2, 2, 2}, 0.0F, Values{0, 2}, Values{0, 0, 0}},
         {Values{0, 1e-5F}, Values{0, 1e-5F}, 0.0F, Values{1, 0}, Values{0, 0}}}) {
-    const SimpleRegression failed = regression(console, x, y);
+    const auto [failed, residuals] = regression_residuals(console, x, y);
     EXPECT_EQ(failed.correlation, r);
     EXPECT_THAT(terms(failed.line), Near(line, 1e-6F));
-    EXPECT_THAT(residuals(x, y), Near(left, 1e-6F));
+    EXPECT_THAT(residuals, Near(left, 1e-6F));
   }
   EXPECT_EQ(lines_of(console.screen()),
             (Lines{" >> Sbr CORREL:  N =     0", " >> Sbr CORREL:  N =     1",

@@ -19,9 +19,9 @@ enum class RegionalFiles : char {
 };
 
 struct Options {
-  NoData QND = NoData::estimate;
-  bool QNN = true;  ///< whether estimates may be negative
-  RegionalFiles QCV = RegionalFiles::departures;
+  NoData QND = NoData::estimate;                  ///< a month that no station has
+  bool QNN = true;                                ///< whether estimates may be negative
+  RegionalFiles QCV = RegionalFiles::departures;  ///< what the run writes
 };
 
 /// Explains the program and shows the menu until the user leaves it.

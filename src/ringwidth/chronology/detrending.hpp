@@ -22,6 +22,9 @@ inline constexpr int kMeanLine = 4;
 
 inline constexpr int kUsualSpline = 128;
 
+/// A curve, and a second one fitted to the indices of the first.
+inline constexpr int kMostSteps = 2;
+
 constexpr bool is_spline_in_years(int code) {
   return code > kMeanLine;
 }
@@ -31,7 +34,8 @@ constexpr bool is_spline_in_percent(int code) {
 
 /// How the growth trend is taken out of each series.
 struct Detrending {
-  std::array<int, 2> KF = {kExponentialOrLine, kUsualSpline};  ///< the methods of the two steps
+  /// The methods of the two steps.
+  std::array<int, kMostSteps> KF = {kExponentialOrLine, kUsualSpline};
   float PV = 0.5F;  ///< the portion of variance that the indices keep at a spline's wavelength
 
   /// Without curves, the chronology is the mean of the measurements, and has no residual version.
@@ -65,7 +69,8 @@ class Detrender {
   Step detrend_once(Console& console, std::vector<float> values, int step);
 
   Detrending method_;
-  std::array<std::optional<Spline>, 2> splines_;  ///< for the steps whose spline is in years
+  /// For the steps whose spline is in years.
+  std::array<std::optional<Spline>, kMostSteps> splines_;
 };
 
 /// Divides the values by their mean, unless that is too close to zero: 0.5 or less in size.

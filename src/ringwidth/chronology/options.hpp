@@ -18,7 +18,7 @@ struct Options {
   Stabilised QVS = Stabilised::nothing;  ///< whose variance is stabilised
   int rigidity = 0;                      ///< of the spline for that, as `varsta` takes it
 
-  Mean QRA = Mean::robust;
+  Mean QRA = Mean::robust;         ///< how the indices of a year are averaged into the chronologies
   SavedAs QSV = SavedAs::nothing;  ///< the curves and indices of every series
 
   bool QPL = false;  ///< whether the means of periods are plotted
@@ -26,7 +26,7 @@ struct Options {
 
   bool QCV = false;  ///< whether the chronologies are also listed vertically
 
-  ChronologyFormat QCF = ChronologyFormat::compact;
+  ChronologyFormat QCF = ChronologyFormat::compact;  ///< of the files of the chronologies
   bool Q2 = false;  ///< whether each chronology gets a file of its own
 
   bool stabilises(Stabilised what) const { return QVS == what || QVS == Stabilised::both; }

@@ -24,13 +24,13 @@ struct Options {
   int NSEG = 50;  ///< length of the segments, at least 2
   int NLAG = 25;  ///< years between their starts, from 1 to half their length
 
-  float CRITR = crit99(NSEG);  ///< a segment must correlate above this
-  CriticalSource QCRIT = CriticalSource::table;
+  float CRITR = crit99(NSEG);                    ///< a segment must correlate above this
+  CriticalSource QCRIT = CriticalSource::table;  ///< whether `CRITR` follows `NSEG`
 
-  float OUTHI = 3.0F;  ///< outlier limits, in standard deviations from the mean of the year
-  float OUTLO = -4.5F;
+  float OUTHI = 3.0F;   ///< outlier limits, in standard deviations from the mean of the year
+  float OUTLO = -4.5F;  ///< the lower one
 
-  MasterFormat QMAST = MasterFormat::not_saved;
+  MasterFormat QMAST = MasterFormat::not_saved;  ///< the file of the master dating series
   bool QLIST = false;  ///< whether the measurements are listed with the problems of each series
 
   Text<9> QPARTS;       ///< holds the digits of the report's parts to print

@@ -37,6 +37,7 @@ struct YearLimits {
 
 /// The settings of the option menu, in its order, and of the questions that follow it.
 struct Options {
+  /// Every series, or those that the user takes.
   Taken QSL = Taken::all;
   bool QT = false;  ///< stamp the title with the time of the run
   YearLimits JYT;   ///< the years to keep
@@ -46,15 +47,18 @@ struct Options {
   float XF = 1;     ///< multiplies the values
   float AF = 0;     ///< added to the values
   bool Q3 = false;  ///< write the sample counts as a series too
+  /// The spline itself, or the indices from it.
   SplineResult QSP = SplineResult::none;
   float ZSP = 0;     ///< the spline's wavelength
   bool QAR = false;  ///< keep the autoregressive residuals
   bool QN = false;   ///< standardise
   bool QSK = false;  ///< remove skewness and kurtosis
+  /// The scale that temperatures are converted to.
   Degrees QFC = Degrees::unchanged;
   bool QDF = false;     ///< give each series a file of its own
   Text<3> QXT = "DAT";  ///< the extension of those files
 
+  /// The one of `XF` and `AF` that comes first, when both are set.
   FirstOperation Q4 = FirstOperation::add;
   std::optional<BuiltFormat> user_format;  ///< of target X
   int decimals = 0;                        ///< of target V
