@@ -67,6 +67,7 @@ class DecadeReader {
           return std::nullopt;
         }
         note_label(*line);
+        line_start_ = start;
         return line;
       }
       if (label_of != nullptr && data_lines_ > 0) {
@@ -82,6 +83,9 @@ class DecadeReader {
   }
 
   bool is_at_first_line() const { return data_lines_ == 1; }
+
+  /// Where the line that `next` gave last begins.
+  std::size_t line_start() const { return line_start_; }
 
   /// Whether the series ended at a line that does not continue it, which begins the next.
   bool is_divided() const { return divided_; }
@@ -100,6 +104,7 @@ class DecadeReader {
   int data_lines_ = 0;
   int title_lines_ = 0;
   DecadeLabel previous_;
+  std::size_t line_start_ = 0;
   bool divided_ = false;
 };
 
