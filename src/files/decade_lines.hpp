@@ -72,7 +72,7 @@ class DecadeReader {
       }
       if (label_of != nullptr && data_lines_ > 0) {
         if (const auto label = label_of(*text); label && continues(*label, previous_)) {
-          warn_unread(*label);
+          warn_unread(file_, series);
           continue;
         }
       }
@@ -97,7 +97,6 @@ class DecadeReader {
   void note_label(const DecadeLabel& label);
   void note_title(std::string_view line);
   void divide_before(const DecadeLabel& label, std::size_t start);
-  void warn_unread(const DecadeLabel& label) const;
   void note_letters_of_two_bytes(std::string_view line, std::size_t start);
 
   DataFile& file_;

@@ -57,7 +57,8 @@ TEST(ColumnFormats, AGapOrAStepBackInTheYearsBeginsASeriesUnderTheSameTitle) {
 }
 
 TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
-  const std::string unread = " >> Series Site has a line after 1962 that does not read";
+  const std::string unread =
+      " >> Series Site has a line after 1962 that does not read; its values are not read";
   const std::string divided =
       " >> Series Site is divided before the line of 1964, which does not continue it";
   struct Case {

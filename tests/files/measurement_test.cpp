@@ -260,7 +260,7 @@ TEST(Measurement, NamesEveryLineOfASeriesThatItDoesNotReadWhole) {
       {{"A       1970" + decade_of(100), "A       1980   944  AZP3  1126",
         "A       1990   133   999"},
        {IsSeries("A", 1970, std::vector(10, 1.0F)), IsSeries("A", 1990, {1.33F})},
-       {" >> Series A has a line of 1980 that does not read; its widths are not read",
+       {" >> Series A has a line after 1979 that does not read; its values are not read",
         " >> Series A is divided before the line of 1990, which does not continue it"}},
       // Text that does not continue the series is a title, as before a series.
       {{"A       1970" + decade_of(100), "Second site", "B       1970   200   999"},
