@@ -76,6 +76,11 @@ TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
        DataFormat::year_value,
        {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
        {unread, divided}},
+      // A year alone, where the next year belongs, is a line that does not read, not a title.
+      {{"Site", "1961 1.98", "1962 1.76", "1963", "1964 1.40"},
+       DataFormat::year_value,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
       // A blank line between years that follow one another divides nothing.
       {{"Site", "1961 1.98", "1962 1.76", "", "1963 1.40"},
        DataFormat::year_value,
