@@ -295,8 +295,9 @@ class MeasuredSeries {
     for (int from = 0;;) {
       const auto marker = first_marker(line, from, fields);
       const int to = marker ? marker->field : fields;
-      if (line.has_blank(from, to))
+      if (line.has_blank(from, to)) {
         note_blank_fields(file_, reader_.series, line, reader_.line_start());
+      }
       values.insert(values.end(), line.values.begin() + from, line.values.begin() + to);
       if (!marker) return std::nullopt;
       const bool is_width =
