@@ -56,12 +56,6 @@ bool names_next_year(std::string_view line, const Series& series) {
   return is_next_year(first_begin, first_end) || is_next_year(last_begin, last_end);
 }
 
-/// Tells the user of a line within the series that does not read, which is passed over.
-void warn_unread(const DataFile& file, const Series& series) {
-  file.warn_once(named(series) + " has a line after " + std::to_string(series.last_year()) +
-                 " that does not read");
-}
-
 /// Whether the next line of a year-value file reads as a year and a value; only then is an empty
 /// line within a series passed over, and not taken as the end of the series. The file keeps its
 /// position.

@@ -65,11 +65,6 @@ void DecadeReader::divide_before(const DecadeLabel& label, std::size_t start) {
   warn_of_division(file_, series, label.year);
 }
 
-void DecadeReader::warn_unread(const DecadeLabel& label) const {
-  file_.warn_once(named(series) + " has a line of " + std::to_string(label.year) +
-                  " that does not read; its widths are not read");
-}
-
 void DecadeReader::note_letters_of_two_bytes(std::string_view line, std::size_t start) {
   if (!has_letters_of_two_bytes(line)) return;
   if (!is_first_of_its_kind(memos_of(file_).first_two_byte_line, start)) return;

@@ -67,11 +67,12 @@ class DecadeReader {
           return std::nullopt;
         }
         note_label(*line);
+        line_start_ = start;
         return line;
       }
       if (label_of != nullptr && data_lines_ > 0) {
         if (const auto label = label_of(*text); label && continues(*label, previous_)) {
-          warn_unread(*label);
+          warn_unread(file_, series);
           continue;
         }
       }
@@ -83,6 +84,9 @@ class DecadeReader {
 
   bool is_at_first_line() const { return data_lines_ == 1; }
 
+  /// Where the line that `next` gave last begins.
+  std::size_t line_start() const { return line_start_; }
+
   /// Whether the series ended at a line that does not continue it, which begins the next.
   bool is_divided() const { return divided_; }
 
@@ -93,13 +97,13 @@ class DecadeReader {
   void note_label(const DecadeLabel& label);
   void note_title(std::string_view line);
   void divide_before(const DecadeLabel& label, std::size_t start);
-  void warn_unread(const DecadeLabel& label) const;
   void note_letters_of_two_bytes(std::string_view line, std::size_t start);
 
   DataFile& file_;
   int data_lines_ = 0;
   int title_lines_ = 0;
   DecadeLabel previous_;
+  std::size_t line_start_ = 0;
   bool divided_ = false;
 };
 

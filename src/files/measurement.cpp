@@ -223,24 +223,51 @@ void note_widths_after_end(const DataFile& file, const Series& series, const Mea
   }
 }
 
-/// Tells the user of what stands beyond the tenth field of a line of the series, which the format
-/// does not read. Of a line whose fields are not in their columns, the user has been told.
-void note_beyond_tenth(const DataFile& file, const Series& series, const MeasurementLine& line) {
-  if (!line.in_columns ||
-      is_blank(columns(line.text, kFirstColumnBeyond, kFirstColumnBeyond + kValueWidth - 1))) {
-    return;
+/// Whether a line holds a width beyond its tenth field: a number in columns 73 to 78, with nothing
+/// after it. Text there, such as a site code or a note, is no width; and the columns of a line
+/// whose fields are not in their columns say nothing.
+bool has_width_beyond_tenth(const MeasurementLine& line) {
+  constexpr int kLastColumnBeyond = kFirstColumnBeyond + kValueWidth - 1;
+  const std::string_view field = columns(line.text, kFirstColumnBeyond, kLastColumnBeyond);
+  return line.in_columns && !is_blank(field) &&
+         is_blank(columns(line.text, kLastColumnBeyond + 1, 80)) &&
+         read_fixed(field, 2).has_value();
+}
+
+/// The lines that hold a width beyond their tenth field, from the one that begins at `from` to the
+/// end of the file. The file keeps its position.
+int lines_with_width_beyond_tenth(TextFile& file, std::size_t from) {
+  const std::size_t position = file.position();
+  file.seek(from);
+  int lines = 0;
+  while (const auto text = read_long_card(file)) {
+    const auto line = parse_line(*text);
+    if (line && has_width_beyond_tenth(*line)) ++lines;
   }
-  file.warn_once(named(series) + " has a width beyond the tenth field on the line of " +
-                 std::to_string(line.year) + ", which is not read");
+  file.seek(position);
+  return lines;
+}
+
+/// Tells the user, once for the file, that widths beyond the tenth field of a line are not read,
+/// and how many lines hold one. The line of the series begins at `start`.
+void note_width_beyond_tenth(DataFile& file, const Series& series, const MeasurementLine& line,
+                             std::size_t start) {
+  if (!has_width_beyond_tenth(line)) return;
+  if (!is_first_of_its_kind(memos_of(file).first_line_with_width_beyond, start)) return;
+  const int lines = lines_with_width_beyond_tenth(file, start);
+  file.warn_once("Widths beyond the tenth field of a line, in columns 73 to 78, are not read: " +
+                 std::to_string(lines) +
+                 (lines == 1 ? " line holds one, in " : " lines hold one, the first in ") +
+                 named(series) + ", on the line of " + std::to_string(line.year));
 }
 
 /// Tells the user, once for the file, that blank fields within a line of the series are read as 0,
-/// which is an absent ring. Of a line whose fields are not in their columns, its columns say
-/// nothing.
-void note_blank_fields(DataFile& file, const Series& series, const MeasurementLine& line) {
+/// which is an absent ring. The line begins at `start`. Of a line whose fields are not in their
+/// columns, its columns say nothing.
+void note_blank_fields(DataFile& file, const Series& series, const MeasurementLine& line,
+                       std::size_t start) {
   if (!line.in_columns) return;
-  // The line just read, which is the one that ends where the file stands.
-  if (!is_first_of_its_kind(memos_of(file).first_line_with_blank_fields, file.position())) return;
+  if (!is_first_of_its_kind(memos_of(file).first_line_with_blank_fields, start)) return;
   file.warn_once("Blank fields in a line are read as 0, an absent ring: the first is in " +
                  named(series) + ", on the line of " + std::to_string(line.year));
 }
@@ -263,12 +290,14 @@ class MeasuredSeries {
   /// Takes the widths of a line; the unit of the series when its end marker stands on the line.
   std::optional<Precision> take(const MeasurementLine& line) {
     const int fields = reader_.is_at_first_line() ? next_decade(line.year) - line.year : kDecade;
-    note_beyond_tenth(file_, reader_.series, line);
+    note_width_beyond_tenth(file_, reader_.series, line, reader_.line_start());
     std::vector<float>& values = reader_.series.values;
     for (int from = 0;;) {
       const auto marker = first_marker(line, from, fields);
       const int to = marker ? marker->field : fields;
-      if (line.has_blank(from, to)) note_blank_fields(file_, reader_.series, line);
+      if (line.has_blank(from, to)) {
+        note_blank_fields(file_, reader_.series, line, reader_.line_start());
+      }
       values.insert(values.end(), line.values.begin() + from, line.values.begin() + to);
       if (!marker) return std::nullopt;
       const bool is_width =

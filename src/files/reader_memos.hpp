@@ -32,18 +32,19 @@ struct ReaderMemos {
   };
   std::optional<UnitAhead> unit_ahead;
 
-  /// Where the reader met the first line of each kind, which it names once for the whole file:
-  /// the line of a series with blank fields that are read as 0, and the line whose identifier holds
-  /// letters of two bytes.
+  /// Where the first line of each kind begins, which the reader names once for the whole file:
+  /// the line of a series with blank fields that are read as 0, the line with a width beyond its
+  /// tenth field, and the line whose identifier holds letters of two bytes.
   std::optional<std::size_t> first_line_with_blank_fields;
+  std::optional<std::size_t> first_line_with_width_beyond;
   std::optional<std::size_t> first_two_byte_line;
 };
 
 /// The memos of `file`.
 ReaderMemos& memos_of(DataFile& file);
 
-/// Whether the line at `position` is the first of its kind in the file, which is to be named; the
-/// first time a reading meets one, it becomes that line.
+/// Whether the line that begins at `position` is the first of its kind in the file, which is to be
+/// named; the first time a reading meets one, it becomes that line.
 inline bool is_first_of_its_kind(std::optional<std::size_t>& first, std::size_t position) {
   if (!first) first = position;
   return *first == position;

@@ -19,6 +19,11 @@ void warn_cut_off(const DataFile& file, const Series& series) {
   file.warn(named(series) + " is cut off by the end of the file and is left out");
 }
 
+void warn_unread(const DataFile& file, const Series& series) {
+  file.warn_once(named(series) + " has a line after " + std::to_string(series.last_year()) +
+                 " that does not read; its values are not read");
+}
+
 void warn_of_division(const DataFile& file, const Series& series, int year) {
   file.warn_once(named(series) + " is divided before the line of " + std::to_string(year) +
                  ", which does not continue it");

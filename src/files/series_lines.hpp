@@ -28,6 +28,10 @@ std::string named(const Series& series);
 /// Tells the user that the file ends within this series, which is therefore not delivered.
 void warn_cut_off(const DataFile& file, const Series& series);
 
+/// Tells the user of a line within the series that does not read, which stands where the year
+/// after its last belongs: what the line holds is not read.
+void warn_unread(const DataFile& file, const Series& series);
+
 /// Tells the user that the series ends before the line of `year`, which does not continue it and
 /// begins the next series.
 void warn_of_division(const DataFile& file, const Series& series, int year);

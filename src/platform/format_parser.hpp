@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -119,16 +120,18 @@ class FormatParser {
   }
 
   /// A group of one literal, as in 131('='), becomes the literal repeated: the same edits one after
-  /// another, which a writer can lay out in one step.
+  /// another, which a writer can lay out in one step. A literal that is repeated already, as the
+  /// inner group of 2(3('-')) has become, is repeated as often as both counts say.
   constexpr void repeat_lone_literal() {
     const int open = list_.size - 3;
     if (open < 0 || list_.edits[open].kind != Kind::open ||
         list_.edits[open + 1].kind != Kind::literal) {
       return;
     }
-    const std::uint16_t repeat = list_.edits[open].repeat;
+    const int repeat = list_.edits[open].repeat * list_.edits[open + 1].repeat;
+    if (repeat > std::numeric_limits<std::uint16_t>::max()) return;
     list_.edits[open] = list_.edits[open + 1];
-    list_.edits[open].repeat = repeat;
+    list_.edits[open].repeat = static_cast<std::uint16_t>(repeat);
     list_.size -= 2;
   }
 

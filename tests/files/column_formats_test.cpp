@@ -57,7 +57,8 @@ TEST(ColumnFormats, AGapOrAStepBackInTheYearsBeginsASeriesUnderTheSameTitle) {
 }
 
 TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
-  const std::string unread = " >> Series Site has a line after 1962 that does not read";
+  const std::string unread =
+      " >> Series Site has a line after 1962 that does not read; its values are not read";
   const std::string divided =
       " >> Series Site is divided before the line of 1964, which does not continue it";
   struct Case {
@@ -72,6 +73,11 @@ TEST(ColumnFormats, NamesALineThatDoesNotReadAndDividesWhereAYearIsMissing) {
        {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
        {unread, divided}},
       {{"Site", "1961 1.98", "1962 1.76", "1.2x 1963", "1964 1.40"},
+       DataFormat::year_value,
+       {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
+       {unread, divided}},
+      // A year alone, where the next year belongs, is a line that does not read, not a title.
+      {{"Site", "1961 1.98", "1962 1.76", "1963", "1964 1.40"},
        DataFormat::year_value,
        {IsSeries("Site", 1961, {1.98F, 1.76F}), IsSeries("Site", 1964, {1.4F})},
        {unread, divided}},

@@ -260,17 +260,27 @@ TEST(Measurement, NamesEveryLineOfASeriesThatItDoesNotReadWhole) {
       {{"A       1970" + decade_of(100), "A       1980   944  AZP3  1126",
         "A       1990   133   999"},
        {IsSeries("A", 1970, std::vector(10, 1.0F)), IsSeries("A", 1990, {1.33F})},
-       {" >> Series A has a line of 1980 that does not read; its widths are not read",
+       {" >> Series A has a line after 1979 that does not read; its values are not read",
         " >> Series A is divided before the line of 1990, which does not continue it"}},
       // Text that does not continue the series is a title, as before a series.
       {{"A       1970" + decade_of(100), "Second site", "B       1970   200   999"},
        {IsSeries("A", 1970, std::vector(10, 1.0F)), IsSeries("B", 1970, {2})},
        {" Title of data:", StartsWith(" Second site"),
         " >> Series A is divided before the line of 1970, which does not continue it"}},
-      // Widths in columns 73 to 78.
+      // Widths in columns 73 to 78 are named once for the file, with the number of lines that
+      // hold one; text in columns 73 to 80, such as a note or a site code, is no width.
       {{"A       1950" + decade_of(100) + "   777", "A       1960   999"},
        {IsSeries("A", 1950, std::vector(10, 1.0F))},
-       {" >> Series A has a width beyond the tenth field on the line of 1950, which is not read"}},
+       {" >> Widths beyond the tenth field of a line, in columns 73 to 78, are not read: 1 line "
+        "holds one, in Series A, on the line of 1950"}},
+      {{"A       1950" + decade_of(100) + "  gap", "A       1960" + decade_of(100) + "FR-002",
+        "A       1970" + decade_of(100) + "    12AB", "A       1980" + decade_of(100) + " Simpl",
+        "A       1990" + decade_of(100) + "     1", "A       2000   999",
+        "B       1950" + decade_of(100) + "  -3.5", "B       1960" + decade_of(100) + "  12345",
+        "B       1970" + decade_of(100) + "     7", "B       1980   999"},
+       {IsSeries("A", 1950, std::vector(50, 1.0F)), IsSeries("B", 1950, std::vector(30, 1.0F))},
+       {" >> Widths beyond the tenth field of a line, in columns 73 to 78, are not read: 3 lines "
+        "hold one, the first in Series A, on the line of 1990"}},
       // Blank fields are absent rings, and the first line that has them is named for the file.
       {{"A       1950    12", "A       1960   100", "A       1970   999", "B       1950    13",
         "B       1960   999"},

@@ -54,6 +54,10 @@ TEST(FormatWriter, RepeatsALiteralAsItsGroupSays) {
   EXPECT_EQ(formatted("(2(2('ab'),'|'),2('it''s'))"), "abab|abab|it'sit's");
   EXPECT_EQ(formatted("(T4,2('-'),TL3,'x')"), "  x--");
   EXPECT_EQ(formatted("(I1,2('-'),I2)", std::vector{1, 2, 3}), "1-- 2\n-- 3");
+  // Nested groups repeat it as often as their counts multiply.
+  EXPECT_EQ(formatted("(2(3('ab')))"), "abababababab");
+  EXPECT_EQ(formatted(BuiltFormat("(2(3('-')),2F5.1)"), std::vector{1.0F, 2.0F, 3.0F}),
+            "------  1.0  2.0\n------  3.0");
 }
 
 TEST(FormatWriter, RevertsToTheLastGroupAndStopsWithTheItems) {
