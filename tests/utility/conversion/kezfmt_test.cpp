@@ -167,6 +167,36 @@ TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
   }
 }
 
+TEST_F(Fmt, AValueThatTheOptionsTakeBelowMinus512IsNoCode) {
+  // Only the code of the file is written as -999; the widths that option 8 takes below -512 are
+  // written as they are, and option 14 converts them as any other.
+  const std::string coded = "OAK1    1950   212  -999   150   999\n";
+  const std::string counted = " >> 1 ring of -999, in 1 series, was ";
+  const struct {
+    Lines options;
+    std::vector<float> values;
+  } cases[] = {
+      {{"8", "-1000"}, {-997.88F, -999, -998.5F}},
+      {{"8", "-1000", "14", "C"}, {-572.1556F, -999, -572.5F}},  // (x - 32) * 5/9
+  };
+  for (const auto& [options, values] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    Lines answers = {"C"};
+    answers.insert(answers.end(), options.begin(), options.end());
+    answers.insert(answers.end(), {"", "", ""});
+    const std::string screen = convert(coded, 'M', answers);
+    EXPECT_EQ(occurrences(screen, ">>"), 1);
+    EXPECT_EQ(occurrences(screen, counted + "written as the absent-ring code -999\n"), 1);
+    const auto series = series_in(read_file("new"));
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_THAT(series[0].values, Pointwise(FloatNear(0.006F), values));
+  }
+
+  const std::string screen = convert(coded, 'M', {"M", "8", "-1000", "", "", ""});
+  EXPECT_EQ(occurrences(screen, counted + "taken as absent\n"), 1);
+  EXPECT_EQ(read_file("new"), "OAK1    1950-99788  -999-99850   999\n");
+}
+
 TEST_F(Fmt, TitlesAreNeverTakenForData) {
   convert(kOaks, 'M', {"", "", "", "1234"});
   const std::string compact = read_file("new");
