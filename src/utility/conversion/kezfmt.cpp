@@ -80,6 +80,35 @@ void write_own_file(Run& run, const Series& series, Target target, const Options
   file.close();
 }
 
+/// The series whose thousandths the hundredths of a Measurement file round away. A series whose
+/// values are whole hundredths loses nothing, and is not counted.
+class RoundedThousandths {
+ public:
+  explicit RoundedThousandths(Target target) : watched_(target == Target::hundredths) {}
+
+  void note(const Series& series) {
+    if (!watched_) return;
+    for (std::size_t at = 0; at < series.values.size(); ++at) {
+      const float value = series.values[at];
+      if (is_missing(value) || series.is_absent_ring(at)) continue;
+      if (nint(value * 1000) != 10 * nint(value * 100)) {
+        ++series_;
+        return;
+      }
+    }
+  }
+
+  void say(const DataFile& file) const {
+    if (series_ == 0) return;
+    file.warn_once("The thousandths of " + std::to_string(series_) +
+                   " series were rounded to hundredths");
+  }
+
+ private:
+  bool watched_;
+  int series_ = 0;
+};
+
 /// Takes the series of `input` through the options to their files. Returns how many got there.
 int convert_series(Run& run, Target target, const Options& options, DataFile& input,
                    DataFile& new_file) {
@@ -92,6 +121,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   // A Compact file holds every absent-ring code as one; the other targets keep each as it is.
   AbsentRingCodes absent =
       target == Target::compact ? AbsentRingCodes(nint(kCompactAbsentRing)) : AbsentRingCodes();
+  RoundedThousandths rounded(target);
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -108,6 +138,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
       continue;
     }
     absent.note(*series);
+    rounded.note(*series);
     if (options.QDF) {
       write_own_file(run, *series, target, options);
     } else {
@@ -118,6 +149,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (target == Target::user) break;
   }
   absent.say(input);
+  rounded.say(input);
   return series_written;
 }
 

@@ -197,6 +197,26 @@ TEST_F(Fmt, AValueThatTheOptionsTakeBelowMinus512IsNoCode) {
   EXPECT_EQ(read_file("new"), "OAK1    1950-99788  -999-99850   999\n");
 }
 
+TEST_F(Fmt, SaysOnceHowManySeriesLoseTheirThousandthsInHundredths) {
+  // OAK1's thousandths are whole hundredths, and the code is no width: only ELM2 loses digits.
+  const std::string thousandths =
+      "OAK1    1950  1230   500  -999 -9999\n"
+      "ELM2    1950  1234   567 -9999\n"
+      "ASH3    1950  1001 -9999\n";
+  const std::string said = " >> The thousandths of 2 series were rounded to hundredths\n";
+  EXPECT_EQ(occurrences(convert(thousandths, 'M', {"M", "", "", ""}), said), 1);
+  EXPECT_EQ(read_file("new"),
+            "OAK1    1950   123    50  -999   999\n"
+            "ELM2    1950   123    57   999\n"
+            "ASH3    1950   100   999\n");
+  for (const char target : std::string("C3")) {
+    EXPECT_THAT(convert(thousandths, 'M', {{target}, "", "", ""}), Not(HasSubstr("thousandths")));
+  }
+  EXPECT_THAT(convert(thousandths.substr(0, 37), 'M', {"M", "", "", ""}),
+              Not(HasSubstr("thousandths")));
+  EXPECT_THAT(convert(kOaks, 'M', {"M", "", "", ""}), Not(HasSubstr("thousandths")));
+}
+
 TEST_F(Fmt, TitlesAreNeverTakenForData) {
   convert(kOaks, 'M', {"", "", "", "1234"});
   const std::string compact = read_file("new");
