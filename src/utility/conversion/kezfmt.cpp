@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/file_slots.hpp"
@@ -88,14 +90,11 @@ class RoundedThousandths {
 
   void note(const Series& series) {
     if (!watched_) return;
-    for (std::size_t at = 0; at < series.values.size(); ++at) {
-      const float value = series.values[at];
-      if (is_missing(value) || series.is_absent_ring(at)) continue;
-      if (nint(value * 1000) != 10 * nint(value * 100)) {
-        ++series_;
-        return;
-      }
-    }
+    // The codes are whole numbers, and lose nothing either.
+    const auto loses_thousandths = [](float value) {
+      return nint(value * 1000) != 10 * nint(value * 100);
+    };
+    if (std::ranges::any_of(series.values, loses_thousandths)) ++series_;
   }
 
   void say(const DataFile& file) const {
