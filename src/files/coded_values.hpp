@@ -24,7 +24,7 @@ constexpr bool is_absent_ring_code(float value) {
 }
 
 /// Notes the absent-ring codes of a series read from a file that holds them as values, as all but
-/// Measurement files and tables of months do.
+/// Measurement files and tables of columns or months do.
 void note_absent_rings(Series& series);
 
 /// Gives each field below -512 of widths read from a Measurement file the absent-ring code as a

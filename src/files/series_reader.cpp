@@ -70,9 +70,10 @@ void require_sound(const Series& series) {
 }
 
 /// Whether the file holds absent-ring codes as values. A Measurement file holds fields, which its
-/// series keep as widths; a table of months holds no rings.
+/// series keep as widths; a table of columns or of months holds no rings, as YUR's does not.
 bool holds_codes_as_values(DataFormat format) {
-  return format != DataFormat::measurement && format != DataFormat::monthly;
+  return format != DataFormat::measurement && format != DataFormat::spreadsheet &&
+         format != DataFormat::monthly;
 }
 
 }  // namespace
