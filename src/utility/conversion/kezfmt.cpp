@@ -91,9 +91,7 @@ class RoundedThousandths {
   void note(const Series& series) {
     if (!watched_) return;
     // The codes are whole numbers, and lose nothing either.
-    const auto loses_thousandths = [](float value) {
-      return nint(value * 1000) != 10 * nint(value * 100);
-    };
+    const auto loses_thousandths = [](float value) { return nint(value * 1000) % 10 != 0; };
     if (std::ranges::any_of(series.values, loses_thousandths)) ++series_;
   }
 
