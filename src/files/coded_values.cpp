@@ -30,18 +30,30 @@ std::string codes_named(const std::set<int>& codes) {
 
 }  // namespace
 
+void note_absent_rings(Series& series) {
+  if (!std::ranges::any_of(series.values, is_absent_ring_code)) return;
+  series.absent_rings.assign(series.values.size(), false);
+  for (std::size_t at = 0; at < series.values.size(); ++at) {
+    series.absent_rings[at] = is_absent_ring_code(series.values[at]);
+  }
+}
+
 void give_absent_ring_codes(Series& series) {
-  for (float& value : series.values) {
-    if (is_absent_ring_field(series, value)) value = static_cast<float>(field_of(series, value));
+  for (std::size_t at = 0; at < series.values.size(); ++at) {
+    float& value = series.values[at];
+    if (series.is_absent_ring(at) || !is_absent_ring_field(series, value)) continue;
+    value = static_cast<float>(field_of(series, value));
+    series.absent_rings.resize(series.values.size());
+    series.absent_rings[at] = true;
   }
 }
 
 void AbsentRingCodes::note(const Series& series) {
   const bool from_fields = series.units_per_millimetre > 0;
   int rings = 0;
-  for (const float value : series.values) {
-    if (!is_absent_ring_code(value)) continue;
-    const int code = nint(value);
+  for (std::size_t at = 0; at < series.values.size(); ++at) {
+    if (!series.is_absent_ring(at)) continue;
+    const int code = nint(series.values[at]);
     if (!from_fields && (!written_as_ || code == *written_as_)) continue;
     codes_.insert(code);
     ++rings;

@@ -23,9 +23,14 @@ constexpr bool is_absent_ring_code(float value) {
   return is_below_fehl(value) && !is_missing(value);
 }
 
+/// Notes the absent-ring codes of a series read from a file that holds them as values, as all but
+/// Measurement files and tables of columns or months do.
+void note_absent_rings(Series& series);
+
 /// Gives each field below -512 of widths read from a Measurement file the absent-ring code as a
 /// Compact file would hold that field, -999 most often, in place of the width that the reader made
-/// of it. The series keeps its unit, which still tells that its widths came from such fields.
+/// of it, and notes it as a code. The series keeps its unit, which still tells that its widths
+/// came from such fields. A code that the series knows already stays as it is.
 void give_absent_ring_codes(Series& series);
 
 /// The absent-ring codes of the series that a program takes from Measurement fields, or writes

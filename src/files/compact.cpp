@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "files/coded_values.hpp"
 #include "files/series_lines.hpp"
 
 namespace kez {
@@ -37,17 +36,12 @@ Extremes extremes_of(std::span<const float> values) {
   return extremes;
 }
 
-/// Whether a value is written as the absent-ring code: one that is not finite is no code, and
-/// stops the run.
-bool is_code(float value) {
-  return is_absent_ring_code(value) && std::isfinite(value);
-}
-
 /// The extremes of the values that are no absent-ring code; 0 when all are.
-Extremes measured_extremes(std::span<const float> values) {
+Extremes measured_extremes(const Series& series) {
   std::vector<float> measured;
-  std::ranges::copy_if(values, std::back_inserter(measured),
-                       [](float value) { return !is_code(value); });
+  for (std::size_t at = 0; at < series.values.size(); ++at) {
+    if (!series.is_absent_ring(at)) measured.push_back(series.values[at]);
+  }
   return measured.empty() ? Extremes{0, 0} : extremes_of(measured);
 }
 
@@ -185,20 +179,21 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
 void datw(const Series& series, Output& file) {
   if (series.values.empty()) return;
   // The absent-ring codes take no part in the choice of the scale, and are all written alike.
-  const bool holds_codes = std::ranges::any_of(series.values, is_code);
-  const Extremes extremes =
-      holds_codes ? measured_extremes(series.values) : extremes_of(series.values);
+  const bool holds_codes =
+      std::ranges::find(series.absent_rings, true) != series.absent_rings.end();
+  const Extremes extremes = holds_codes ? measured_extremes(series) : extremes_of(series.values);
   const float scale = scale_for(extremes, holds_codes ? kLeastMagnitudeWithCodes : 1);
   std::vector<int> integers(series.values.size());
-  std::ranges::transform(series.values, integers.begin(),
-                         [=](float x) { return is_code(x) ? 0 : nint(x * scale); });
+  for (std::size_t at = 0; at < integers.size(); ++at) {
+    integers[at] = series.is_absent_ring(at) ? 0 : nint(series.values[at] * scale);
+  }
   if (const auto year = year_that_does_not_fit(series, kPossibleYears, integers, kWidestField)) {
     fail_to_fit(series, *year, "Compact");
   }
   // Where the values are so large that the code would round to 0, it is written as -1.
   int code = std::min(nint(kCompactAbsentRing * scale), -1);
   for (std::size_t at = 0; holds_codes && at < integers.size(); ++at) {
-    if (is_code(series.values[at])) integers[at] = code;
+    if (series.is_absent_ring(at)) integers[at] = code;
   }
 
   const int zeros = drop_common_zeros(integers);

@@ -15,9 +15,9 @@ inline constexpr float kCompactAbsentRing = -999;
 
 /// Writes a series with up to six significant digits and the first 40 characters of its title;
 /// nothing when it has no values. Stops the run on a value that is not finite or beyond 1E22.
-/// Every absent-ring code is written as `kCompactAbsentRing` and has no say in the digits: the
-/// other values keep theirs up to thousandths, where the fields widen to seven columns for the
-/// code.
+/// Every value that the series knows for an absent-ring code is written as `kCompactAbsentRing`
+/// and has no say in the digits: the other values keep theirs up to thousandths, where the fields
+/// widen to seven columns for the code. Every other value is written as it is, also below -512.
 void datw(const Series& series, Output& file);
 
 /// Whether `datr` would take the line for the header of a series.

@@ -14,10 +14,13 @@ Series Series::part(YearSpan wanted) const {
                    .first_year = std::max(first_year, wanted.first),
                    .values = {kept.begin(), kept.end()},
                    .units_per_millimetre = units_per_millimetre};
-  if (!counts.empty() && !kept.empty()) {
-    const auto first = counts.begin() + (result.first_year - first_year);
-    result.counts.assign(first, first + result.years());
-  }
+  const auto keep_beside = [&](const auto& all, auto& kept_part) {
+    if (all.empty() || kept.empty()) return;
+    const auto first = all.begin() + (result.first_year - first_year);
+    kept_part.assign(first, first + result.years());
+  };
+  keep_beside(counts, result.counts);
+  keep_beside(absent_rings, result.absent_rings);
   return result;
 }
 

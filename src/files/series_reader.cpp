@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/accurite.hpp"
+#include "files/coded_values.hpp"
 #include "files/column_formats.hpp"
 #include "files/compact.hpp"
 #include "files/format_detection.hpp"
@@ -68,6 +69,13 @@ void require_sound(const Series& series) {
   }
 }
 
+/// Whether the file holds absent-ring codes as values. A Measurement file holds fields, which its
+/// series keep as widths; a table of columns or of months holds no rings, as YUR's does not.
+bool holds_codes_as_values(DataFormat format) {
+  return format != DataFormat::measurement && format != DataFormat::spreadsheet &&
+         format != DataFormat::monthly;
+}
+
 }  // namespace
 
 std::optional<Series> datol(DataFile& file) {
@@ -79,6 +87,7 @@ std::optional<Series> datol(DataFile& file) {
   while (auto series = read_in_its_format(file)) {
     if (!series->values.empty()) {
       require_sound(*series);
+      if (holds_codes_as_values(file.QFMT)) note_absent_rings(*series);
       return series;
     }
     file.warn(named(*series) + " has no values and is left out");

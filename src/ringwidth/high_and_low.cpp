@@ -30,9 +30,12 @@ void kezdhl(Run& run) {
     const float mean = mean_of(series->values);
     Series high = {"Pos " + series->title, series->first_year};
     Series low = {"Neg " + series->title, series->first_year};
-    for (const float value : series->values) {
+    for (std::size_t at = 0; at < series->values.size(); ++at) {
+      const float value = series->values[at];
       high.values.push_back(std::max(value, mean));
       low.values.push_back(std::min(value, mean));
+      // An absent-ring code that stays among the low values is still one.
+      low.absent_rings.push_back(series->is_absent_ring(at) && low.values.back() == value);
     }
     datw(high, split);
     datw(low, split);

@@ -103,6 +103,7 @@ void kezmis(Run& run) {
     require_single_gaps(console, *series);  // a typed format may read other values this time
     fill_ends(console, *series);
     estimates += fill_gaps(console, *series, ratios);
+    series->absent_rings.clear();  // every negative value, each code included, is now an estimate
     write_measurements(*series, format, repaired);
   }
   console.write("(/I8,' values estimated')", estimates);

@@ -92,6 +92,16 @@ class Repairs {
     return nint(100 * value) == 999 ? 10 : value;
   }
 
+  /// A typed value is an absent-ring code where a value read from the file would be one: below
+  /// -512 in a series that holds its codes as values. A Measurement field gets its code later.
+  void note_typed(int position) {
+    const bool is_code =
+        series_.units_per_millimetre == 0 && is_absent_ring_code(series_.values[position]);
+    if (series_.absent_rings.empty() && !is_code) return;
+    series_.absent_rings.resize(series_.values.size());
+    series_.absent_rings[position] = is_code;
+  }
+
   void redate(std::string_view prompt, int position) {
     const YearSpan possible = {held_.first + position, held_.last + 1 - series_.years() + position};
     if (const auto year = ask_year(prompt, possible)) series_.first_year = *year - position;
@@ -103,7 +113,12 @@ class Repairs {
     if (!year) return;
     const float value = ask_value("Value to insert");
     const Series before = series_;
-    series_.values.insert(series_.values.begin() + (*year - series_.first_year), value);
+    const int position = *year - series_.first_year;
+    series_.values.insert(series_.values.begin() + position, value);
+    if (!series_.absent_rings.empty()) {
+      series_.absent_rings.insert(series_.absent_rings.begin() + position, false);
+    }
+    note_typed(position);
     if (ask_letter(console_, "Move:  < early portion BACK;  > late portion FORWARD") == '<') {
       --series_.first_year;
     }
@@ -119,7 +134,11 @@ class Repairs {
     const auto year = ask_year("Present date of value to ELIMINATE", series_.span());
     if (!year) return;
     if (series_.years() == 1) return warn();
-    series_.values.erase(series_.values.begin() + (*year - series_.first_year));
+    const int position = *year - series_.first_year;
+    series_.values.erase(series_.values.begin() + position);
+    if (!series_.absent_rings.empty()) {
+      series_.absent_rings.erase(series_.absent_rings.begin() + position);
+    }
     if (ask_letter(console_, "Move:  > early portion FORWARD;  < late portion BACK") == '>') {
       ++series_.first_year;
     }
@@ -127,7 +146,9 @@ class Repairs {
 
   void replace() {
     const auto year = ask_year("Date of value to REPLACE", series_.span());
-    if (year) series_.at(*year) = ask_value("New VALUE");
+    if (!year) return;
+    series_.at(*year) = ask_value("New VALUE");
+    note_typed(*year - series_.first_year);
   }
 
   void cut_beginning() {

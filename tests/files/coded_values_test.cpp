@@ -90,16 +90,24 @@ TEST(AbsentRingCodes, CountsTheCodesOfMeasurementFieldsAndThoseThatAFileHoldsAsA
   };
   Series given = widths({1.5F, -9.99F, -304.93F, -5.12F, -0.07F});
   give_absent_ring_codes(given);
+  give_absent_ring_codes(given);  // a code that the series knows stays as it is
   EXPECT_THAT(given.values, ElementsAre(1.5F, -999, -30493, -5.12F, -0.07F));
+  EXPECT_THAT(given.absent_rings, ElementsAre(false, true, true, false, false));
 
-  // Of another series, only a code that Compact writes as another number counts.
-  const Series compact = {"ELM", 1950, {-999, -5000, YMIS}};
+  // Of another series, only a code that Compact writes as another number counts; a value below
+  // -512 that the series does not know for a code is none.
+  Series compact = {"ELM", 1950, {-999, -5000, YMIS}};
+  note_absent_rings(compact);
+  EXPECT_THAT(compact.absent_rings, ElementsAre(true, true, false));
+  Series ash = {"ASH", 1950, {-999}};
+  note_absent_rings(ash);
   AbsentRingCodes taken;
   AbsentRingCodes written(-999);
   for (AbsentRingCodes* codes : {&taken, &written}) {
     codes->note(given);
     codes->note(compact);
-    codes->note(Series{"ASH", 1950, {-999}});
+    codes->note(ash);
+    codes->note(Series{"COMPUTED", 1950, {-5000, -600.5F}});
   }
   taken.say(file);
   written.say(file);

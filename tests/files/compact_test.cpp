@@ -25,6 +25,7 @@ TEST(Compact, TakesScaleAndWidthFromTheValues) {
     std::vector<float> values;
     std::string tail;
     Lines data;
+    std::vector<bool> codes = {};
   } cases[] = {
       {{1.25F, 0.5F, 2}, " -2(26F3.0)~", {"125 50200"}},
       {{-3.5F, 2}, " -1(26F3.0)~", {"-35 20"}},
@@ -37,53 +38,66 @@ TEST(Compact, TakesScaleAndWidthFromTheValues) {
        {formatted("(13I6)", std::vector(13, 100000)), "123456"}},
       // An absent-ring code is written as -999 and leaves the scale to the other values, up to
       // thousandths: 1234 and -999000 take seven columns, eleven to a line.
-      {{1.234F, -999, 0.5F}, " -3(11F7.0)~", {"   1234-999000    500"}},
+      {{1.234F, -999, 0.5F}, " -3(11F7.0)~", {"   1234-999000    500"}, {false, true, false}},
       {{0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F, 0.001F,
         -30493},
        " -3(11F7.0)~",
-       {formatted("(11I7)", std::vector(11, 1)), "-999000"}},
+       {formatted("(11I7)", std::vector(11, 1)), "-999000"},
+       {false, false, false, false, false, false, false, false, false, false, false, true}},
       // Common zeros are dropped as ever, but the code keeps the columns that it needs.
-      {{1.25F, -999, 0.5F}, " -2(13F6.0)~", {"   125-99900    50"}},
-      {{2.5F, -8888}, " -1(16F5.0)~", {"   25-9990"}},
-      {{-999, -5000}, "  0(20F4.0)~", {"-999-999"}},
-      {{1500, -999}, "  0(20F4.0)~", {"1500-999"}},
+      {{1.25F, -999, 0.5F}, " -2(13F6.0)~", {"   125-99900    50"}, {false, true, false}},
+      {{2.5F, -8888}, " -1(16F5.0)~", {"   25-9990"}, {false, true}},
+      {{-999, -5000}, "  0(20F4.0)~", {"-999-999"}, {true, true}},
+      {{1500, -999}, "  0(20F4.0)~", {"1500-999"}, {false, true}},
       // Where -999 would round to 0, it is written as -1: -10000, still below -512.
-      {{3e9F, -999}, "  4(13F6.0)~", {"300000    -1"}},
+      {{3e9F, -999}, "  4(13F6.0)~", {"300000    -1"}, {false, true}},
+      // A value below -512 that the series does not know for a code is written as it is, and
+      // takes its part in the scale.
+      {{1.234F, -999, 0.5F}, " -2(13F6.0)~", {"   123-99900    50"}},
+      {{-600.5F, 1.25F}, " -2(13F6.0)~", {"-60050   125"}},
+      {{-997.54F, -998.6F}, " -2(13F6.0)~", {"-99754-99860"}},
+      {{2.5F, -8888}, " -1(13F6.0)~", {"    25-88880"}, {false, false}},
       // The missing-month code is a value like any other.
       {{-999.9F, 1.234F}, " -2(13F6.0)~", {"-99990   123"}},
   };
-  for (const auto& [values, tail, data] : cases) {
+  for (const auto& [values, tail, data, codes] : cases) {
     Lines expected = {header(length(values), std::string(40, 'T'), tail)};
     expected.insert(expected.end(), data.begin(), data.end());
-    EXPECT_EQ(written({std::string(50, 'T'), 1900, values}), expected);
+    Series series = {std::string(50, 'T'), 1900, values};
+    series.absent_rings = codes;
+    EXPECT_EQ(written(series), expected);
   }
   EXPECT_THAT(written({"Empty", 1900}), IsEmpty());
 }
 
 TEST(Compact, ReadsBackWhatItWritesAtEveryMagnitude) {
-  for (float size = 1; size < 1e20F; size *= 7) {
-    Series series = {"Any title", -1203};
-    std::vector<float> expected;
-    for (int i = 0; i < 100; ++i) {
-      series.values.push_back(size * std::sin(static_cast<float>(i)));
-      // A value below -512 is the code of an absent ring, which comes back as -999, or as -1000
-      // and below where the other values reach a million and the scale cannot hold -999.
-      expected.push_back(series.values.back() < -512 ? -999 : series.values.back());
-    }
-    const Reading reading(written(series), DataFormat::compact);
-    ASSERT_THAT(reading.series, SizeIs(1));
-    EXPECT_EQ(reading.series[0].title, "Any title");
-    EXPECT_EQ(reading.series[0].first_year, -1203);
-    EXPECT_THAT(reading.series[0].values, Pointwise(FloatNear(size * 1e-4F), expected));
-    for (std::size_t at = 0; at < expected.size(); ++at) {
-      EXPECT_EQ(reading.series[0].values[at] < -512, expected[at] < -512);
+  for (const bool with_codes : {false, true}) {
+    for (float size = 1; size < 1e20F; size *= 7) {
+      Series series = {"Any title", -1203};
+      std::vector<float> expected;
+      for (int i = 0; i < 100; ++i) {
+        series.values.push_back(size * std::sin(static_cast<float>(i)));
+        // A code comes back as -999, or as -1000 and below where the other values reach a million
+        // and the scale cannot hold -999. Every other value comes back as it was.
+        series.absent_rings.push_back(with_codes && series.values.back() < -512);
+        expected.push_back(series.absent_rings.back() ? -999 : series.values.back());
+      }
+      const Reading reading(written(series), DataFormat::compact);
+      ASSERT_THAT(reading.series, SizeIs(1));
+      EXPECT_EQ(reading.series[0].title, "Any title");
+      EXPECT_EQ(reading.series[0].first_year, -1203);
+      EXPECT_THAT(reading.series[0].values, Pointwise(FloatNear(size * 1e-4F), expected));
+      for (std::size_t at = 0; at < expected.size(); ++at) {
+        EXPECT_EQ(reading.series[0].values[at] < -512, expected[at] < -512);
+      }
     }
   }
 }
 
 TEST(Compact, ReadsBackTheDigitsBesideAnAbsentRingCode) {
-  const Reading reading(written({"P1-222", 1855, {-30493, 0.299F, 0.786F, 1.234F, -999}}),
-                        DataFormat::compact);
+  Series series = {"P1-222", 1855, {-30493, 0.299F, 0.786F, 1.234F, -999}};
+  series.absent_rings = {true, false, false, false, true};
+  const Reading reading(written(series), DataFormat::compact);
   EXPECT_THAT(reading.series,
               ElementsAre(IsSeries("P1-222", 1855, {-999, 0.299F, 0.786F, 1.234F, -999})));
   EXPECT_EQ(reading.screen, "");

@@ -6,7 +6,9 @@ namespace kez::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::FloatEq;
+using testing::FloatNear;
 using Dhl = Dialogue;
 
 TEST_F(Dhl, SplitsAtTheMean) {
@@ -31,6 +33,20 @@ TEST_F(Dhl, SplitsAtAMeanThatAFieldOfMinus999EntersAndSaysSo) {
                         " >> The absent-ring code -999 enters the figures as a measurement: "
                         "Series A holds it\n"),
             1);
+}
+
+TEST_F(Dhl, TheLowValuesKeepTheCodeOfACompactFileAndTheThousandthsBesideIt) {
+  // Eleven widths of 1.234 and a code: the mean, -82.119, keeps its thousandths beside the code.
+  std::string data;
+  for (int ring = 0; ring < 11; ++ring) data += "   1234";
+  write_file("in", "      12=N    1900=I A -3(11F7.0)~\n" + data + "\n-999000\n");
+  run({"dhl", "in", "out"});
+  const auto series = series_in(read_file("out"));
+  ASSERT_EQ(series.size(), 2U);
+  const float mean = (11 * 1.234F - 999) / 12;
+  std::vector<testing::Matcher<float>> low(11, FloatNear(mean, 6e-4F));
+  low.emplace_back(FloatNear(-999, 1e-3F));
+  EXPECT_THAT(series[1].values, ElementsAreArray(low));
 }
 
 TEST_F(Dhl, StopsOnAFileWithoutSeries) {

@@ -14,6 +14,11 @@ TEST_F(Mis, EstimatesFromOtherSeriesOrElseFromTheNeighbours) {
              compact_text({{"A", 2011, {1.2F, -1, 0.8F, -1, 2, 3, -1}}, {"B", 2011, {1, 2, 1}}}));
   EXPECT_THAT(run({"mis", "in", "out", ""}), HasSubstr("       2 values estimated"));
   EXPECT_THAT(series_in(read_file("out")).at(0).values, Near({1.2F, 2, 0.8F, 1.4F, 2, 3, 3}));
+
+  // An absent-ring code is estimated as any other negative value, and written as its estimate.
+  write_file("coded", compact_text({{"A", 2011, {1.2F, -999, 0.8F}}, {"B", 2011, {1, 2, 1}}}));
+  EXPECT_THAT(run({"mis", "coded", "fixed", ""}), HasSubstr("       1 values estimated"));
+  EXPECT_THAT(series_in(read_file("fixed")).at(0).values, Near({1.2F, 2, 0.8F}));
 }
 
 TEST_F(Mis, WritesNothingWhenTwoInARowAreMissing) {

@@ -47,6 +47,26 @@ TEST_F(Edt, WritesAMeasurementFieldBelowMinus512AsTheAbsentRingCodeInCompact) {
   EXPECT_EQ(read_file("again"), "A       1901   100  -999   250   999\n");
 }
 
+TEST_F(Edt, KeepsTheCodesOfACompactFileWhereTheyAreThroughItsCommands) {
+  // The codes stay -999 where they were moved to, a replaced one is a width, and the thousandths
+  // stay beside them. A typed value below -512 is a code, as one read from the file would be.
+  write_file("in", "       4=N    1901=I A -3(11F7.0)~\n   1234-999000    500-999000\n");
+  run({"edt", "in",   "out",   "",  "",     //
+       "(",   "1902",                       // code 0.5 code from 1902
+       "r",   "1904", "1.5",                // code 0.5 1.5
+       "i",   "1903", "0.125", ">",         // code 0.125 0.5 1.5
+       "i",   "1902", "7",     ">",         // 7 code 0.125 0.5 1.5
+       "e",   "1902", ">",                  // code 0.125 0.5 1.5 from 1903
+       "r",   "1905", "-999",               // code 0.125 code 1.5
+       "i",   "1906", "-999",  ">", "c"});  // code 0.125 code code 1.5
+  const std::string written = read_file("out");
+  EXPECT_THAT(written, HasSubstr(" -3(11F7.0)~\n"));
+  const auto series = series_in(written);
+  ASSERT_EQ(series.size(), 1U);
+  EXPECT_EQ(series[0].first_year, 1903);
+  EXPECT_THAT(series[0].values, Near({-999, 0.125F, -999, -999, 1.5F}));
+}
+
 TEST_F(Edt, CopiesUpToASeriesUndoesEditsAndLeavesTheRestOnExit) {
   write_file("in",
              "A title\n" +

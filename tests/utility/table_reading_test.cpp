@@ -1,4 +1,5 @@
 #include "support/dialogue.hpp"
+#include "support/read_back.hpp"
 
 namespace kez::test {
 namespace {
@@ -46,6 +47,15 @@ TEST_F(Yur, TabTableHasTwentyCellsToALine) {
     for (int count = 0; count < 20; ++count) expected.append(cell).append("\t");
     EXPECT_EQ(read_file(cell), expected + "\n" + cell + "\t" + cell + "\n");
   }
+}
+
+TEST_F(Yur, WritesAValueBelowMinus512AsItIs) {
+  // A table holds no absent rings: -600.5 is a value like any other in Compact.
+  write_file("table", text_of({"1.25  -600.5", "2.5  3.5"}));
+  run({"yur", "table", "", "1901", "2", "new", "", "Oak", "Pine"});
+  const auto series = series_in(read_file("new"));
+  ASSERT_EQ(series.size(), 2U);
+  EXPECT_THAT(series[1].values, testing::ElementsAre(-600.5F, 3.5F));
 }
 
 TEST_F(Yur, ATableWithoutRowsIsAFailure) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "files/coded_values.hpp"
 #include "files/compact.hpp"
 #include "files/file_slots.hpp"
@@ -81,6 +83,30 @@ void write_own_file(Run& run, const Series& series, Target target, const Options
   file.close();
 }
 
+/// The series whose thousandths the hundredths of a Measurement file round away. A series whose
+/// values are whole hundredths loses nothing, and is not counted.
+class RoundedThousandths {
+ public:
+  explicit RoundedThousandths(Target target) : watched_(target == Target::hundredths) {}
+
+  void note(const Series& series) {
+    if (!watched_) return;
+    // The codes are whole numbers, and lose nothing either.
+    const auto loses_thousandths = [](float value) { return nint(value * 1000) % 10 != 0; };
+    if (std::ranges::any_of(series.values, loses_thousandths)) ++series_;
+  }
+
+  void say(const DataFile& file) const {
+    if (series_ == 0) return;
+    file.warn_once("The thousandths of " + std::to_string(series_) +
+                   " series were rounded to hundredths");
+  }
+
+ private:
+  bool watched_;
+  int series_ = 0;
+};
+
 /// Takes the series of `input` through the options to their files. Returns how many got there.
 int convert_series(Run& run, Target target, const Options& options, DataFile& input,
                    DataFile& new_file) {
@@ -93,6 +119,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   // A Compact file holds every absent-ring code as one; the other targets keep each as it is.
   AbsentRingCodes absent =
       target == Target::compact ? AbsentRingCodes(nint(kCompactAbsentRing)) : AbsentRingCodes();
+  RoundedThousandths rounded(target);
   while (auto series = datol(input)) {
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
@@ -109,6 +136,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
       continue;
     }
     absent.note(*series);
+    rounded.note(*series);
     if (options.QDF) {
       write_own_file(run, *series, target, options);
     } else {
@@ -120,6 +148,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   }
   if (series_read == 0) fail(kNoSeries);
   absent.say(input);
+  rounded.say(input);
   return series_written;
 }
 

@@ -29,11 +29,12 @@ void require_finite(const Series& series) {
 }
 
 /// Replaces each value by what `change` makes of it, but for the codes of missing months and of
-/// absent rings, which all lie below `FEHL`.
+/// absent rings.
 template <class Change>
 void change_values(Series& series, Change change) {
-  for (float& value : series.values) {
-    if (!is_below_fehl(value)) value = change(value);
+  for (std::size_t at = 0; at < series.values.size(); ++at) {
+    float& value = series.values[at];
+    if (!is_missing(value) && !series.is_absent_ring(at)) value = change(value);
   }
   require_finite(series);
 }
@@ -72,6 +73,7 @@ void keep_positions(Series& series, int first, int end) {
   };
   keep(series.values);
   keep(series.counts);
+  keep(series.absent_rings);
 }
 
 template <class Element>
@@ -123,7 +125,7 @@ bool Manipulations::transform(Series& series) const {
       complain(console_, named(series) + " has missing values, which options 10 to 13 cannot take");
       return false;
     }
-    if (std::ranges::any_of(series.values, is_absent_ring_code)) {
+    if (std::ranges::find(series.absent_rings, true) != series.absent_rings.end()) {
       complain(console_, named(series) + " has absent rings, which options 10 to 13 cannot take");
       return false;
     }

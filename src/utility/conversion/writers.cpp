@@ -43,8 +43,9 @@ Series sample_depth(const Series& series) {
 void write_measurements(const Series& series, Precision precision, Output& file) {
   const auto units = static_cast<float>(units_in_millimetre(precision));
   Series written = series;
-  for (float& value : written.values) {
-    if (is_below_fehl(value)) value /= units;
+  for (std::size_t at = 0; at < written.values.size(); ++at) {
+    float& value = written.values[at];
+    if (is_missing(value) || written.is_absent_ring(at)) value /= units;
   }
   trrw(written, precision, file);
 }

@@ -137,8 +137,9 @@ TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
       {{"7", "0.1"}, {0.2F, -999, 0.1F}},
       {{"8", "1"}, {3, -999, 2}},
       {{"7", "0.1", "8", "1", "", "M"}, {1.2F, -999, 1.1F}},
-      {{"14", "C"}, {-16.6667F, -999, -17.2222F}},  // (2 - 32) * 5/9 and (1 - 32) * 5/9
-      {{"14", "F"}, {35.6F, -999, 33.8F}},          // 2 * 9/5 + 32 and 1 * 9/5 + 32
+      {{"14", "C"}, {-16.6667F, -999, -17.2222F}},     // (2 - 32) * 5/9 and (1 - 32) * 5/9
+      {{"14", "F"}, {35.6F, -999, 33.8F}},             // 2 * 9/5 + 32 and 1 * 9/5 + 32
+      {{"3", "1902", "0", "7", "0.1"}, {-999, 0.1F}},  // the code keeps its year through a cut
       {{"10", "I", "32", ""}, {}},
       {{"11", ""}, {}},
       {{"12", ""}, {}},
@@ -165,6 +166,56 @@ TEST_F(Fmt, OptionsLeaveTheCodesAsTheyAre) {
       EXPECT_THAT(series[0].values, Pointwise(FloatNear(1e-4F), coded));
     }
   }
+}
+
+TEST_F(Fmt, AValueThatTheOptionsTakeBelowMinus512IsNoCode) {
+  // Only the code of the file is written as -999; the widths that option 8 takes below -512 are
+  // written as they are, and option 14 converts them as any other.
+  const std::string coded = "OAK1    1950   212  -999   150   999\n";
+  const std::string counted = " >> 1 ring of -999, in 1 series, was ";
+  const struct {
+    Lines options;
+    std::vector<float> values;
+  } cases[] = {
+      {{"8", "-1000"}, {-997.88F, -999, -998.5F}},
+      {{"8", "-1000", "14", "C"}, {-572.1556F, -999, -572.5F}},  // (x - 32) * 5/9
+  };
+  for (const auto& [options, values] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    Lines answers = {"C"};
+    answers.insert(answers.end(), options.begin(), options.end());
+    answers.insert(answers.end(), {"", "", ""});
+    const std::string screen = convert(coded, 'M', answers);
+    EXPECT_EQ(occurrences(screen, ">>"), 1);
+    EXPECT_EQ(occurrences(screen, counted + "written as the absent-ring code -999\n"), 1);
+    const auto series = series_in(read_file("new"));
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_THAT(series[0].values, Pointwise(FloatNear(0.006F), values));
+  }
+
+  const std::string screen = convert(coded, 'M', {"M", "8", "-1000", "", "", ""});
+  EXPECT_EQ(occurrences(screen, counted + "taken as absent\n"), 1);
+  EXPECT_EQ(read_file("new"), "OAK1    1950-99788  -999-99850   999\n");
+}
+
+TEST_F(Fmt, SaysOnceHowManySeriesLoseTheirThousandthsInHundredths) {
+  // OAK1's thousandths are whole hundredths, and the code is no width: only ELM2 loses digits.
+  const std::string thousandths =
+      "OAK1    1950  1230   500  -999 -9999\n"
+      "ELM2    1950  1234   567 -9999\n"
+      "ASH3    1950  1001 -9999\n";
+  const std::string said = " >> The thousandths of 2 series were rounded to hundredths\n";
+  EXPECT_EQ(occurrences(convert(thousandths, 'M', {"M", "", "", ""}), said), 1);
+  EXPECT_EQ(read_file("new"),
+            "OAK1    1950   123    50  -999   999\n"
+            "ELM2    1950   123    57   999\n"
+            "ASH3    1950   100   999\n");
+  for (const char target : std::string("C3")) {
+    EXPECT_THAT(convert(thousandths, 'M', {{target}, "", "", ""}), Not(HasSubstr("thousandths")));
+  }
+  EXPECT_THAT(convert(thousandths.substr(0, 37), 'M', {"M", "", "", ""}),
+              Not(HasSubstr("thousandths")));
+  EXPECT_THAT(convert(kOaks, 'M', {"M", "", "", ""}), Not(HasSubstr("thousandths")));
 }
 
 TEST_F(Fmt, TitlesAreNeverTakenForData) {
