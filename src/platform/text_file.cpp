@@ -47,12 +47,15 @@ void TextFile::read_instead(TextFile scratch) {
 }
 
 void TextFile::close() {
-  std::optional<DiskFile> disk = std::exchange(disk_, std::nullopt);
-  const std::string rest = std::exchange(text_, {});
+  if (disk_) {
+    // The file stays here until its last bytes are written and it is closed, so that a stop after
+    // a write that failed still finds it, and removes it where a stop leaves nothing.
+    if (!reading_) flush();
+    disk_->close();
+    disk_.reset();
+  }
+  text_.clear();
   position_ = 0;
-  if (!disk) return;
-  if (!reading_) disk->append(rest);
-  disk->close();
 }
 
 void TextFile::close_and_delete() {
