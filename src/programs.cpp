@@ -91,7 +91,9 @@ void replace_report_by_printer_file(Run& run) {
   const int cut =
       prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
   if (cut == 0) {
-    report->close_and_delete();
+    // The report was only a step toward the printer file: an old report that it was to replace
+    // stays as it was.
+    report->discard();
     return;
   }
   run.files.warn_once(cut_lines_message(cut, printer_file.shown_name()) + "; the report " +
@@ -107,6 +109,7 @@ void run_one_program(Run& run) {
     throw;
   }
   run.files.report_earlier_doubts();
+  run.files.close_all_but_report();
 
   if (mode == OutputMode::laser) replace_report_by_printer_file(run);
   run.files.close_all();

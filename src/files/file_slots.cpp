@@ -110,6 +110,12 @@ void FileSlots::close_all() {
   close_each([](DataFile& file) { file.close(); });
 }
 
+void FileSlots::close_all_but_report() {
+  close_each([&](DataFile& file) {
+    if (&file != report_) file.close();
+  });
+}
+
 void FileSlots::close_all_at_stop() {
   close_each([](DataFile& file) {
     if (file.is_written_beside() || file.at_stop == AtStop::removed) {
