@@ -31,7 +31,7 @@ class DiskFile {
     append,   ///< an existing ordinary file, whose lines come before what is written
   };
 
-  /// Nothing when the file cannot be opened in this way.
+  /// Nothing when the file cannot be opened in this way; `errno` then says why.
   static std::optional<DiskFile> open(const std::string& name, Access access);
 
   DiskFile(DiskFile&& other) noexcept;
