@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/input_lines.hpp"
+#include "platform/interrupt.hpp"
 
 namespace kez {
 namespace {
@@ -21,6 +22,7 @@ std::optional<TextFile> TextFile::open(const std::string& name, DiskFile::Access
 }
 
 std::optional<std::string_view> TextFile::read_line() {
+  stop_if_interrupted();
   if (!reading_ || position_ >= text_.size()) return std::nullopt;
   const std::string_view rest = std::string_view(text_).substr(position_);
   const std::string_view line = rest.substr(0, rest.find('\n'));
