@@ -88,7 +88,7 @@ void replace_report_by_printer_file(Run& run) {
   DataFile* const report = run.files.IUPR();
   if (report == nullptr) return;
   DataFile& printer_file = run.files.arch(kPrinterFileSlot, AutomaticName{".FIL"});
-  printer_file.at_stop = AtStop::removed;  // the report stays in its place until it is complete
+  printer_file.at_stop = AtStop::removed;  // a stop leaves no part of it, and the report stays
   const Spacing spacing = run.header.QPRG == "SCA" ? Spacing::single : Spacing::twofold;
   const int cut =
       prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
