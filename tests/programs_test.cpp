@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         Interruption{SIGTERM, ">> The run was interrupted before this question was answered\n"},
         Interruption{SIGHUP, ">> The input ended before this question was answered\n"}),
     [](const testing::TestParamInfo<Interruption>& tried) {
-      return std::string(sigabbrev_np(tried.param.signal));
+      switch (tried.param.signal) {
+        case SIGINT:
+          return "CtrlC";
+        case SIGTERM:
+          return "Terminated";
+        default:
+          return "ClosedTerminal";
+      }
     });
 
 // A signal while the program works stops the run there, as a failure to go on would: the files
