@@ -8,6 +8,7 @@
 #include "climate/programs.hpp"
 #include "files/run.hpp"
 #include "multivar/programs.hpp"
+#include "platform/interrupt.hpp"
 #include "platform/stop.hpp"
 #include "ringwidth/programs.hpp"
 #include "shell/menu.hpp"
@@ -87,11 +88,14 @@ void replace_report_by_printer_file(Run& run) {
   DataFile* const report = run.files.IUPR();
   if (report == nullptr) return;
   DataFile& printer_file = run.files.arch(kPrinterFileSlot, AutomaticName{".FIL"});
+  printer_file.at_stop = AtStop::removed;  // a stop leaves no part of it, and the report stays
   const Spacing spacing = run.header.QPRG == "SCA" ? Spacing::single : Spacing::twofold;
   const int cut =
       prtfil(run.console, *report, printer_file, printer_file.shown_name(), {.spacing = spacing});
   if (cut == 0) {
-    report->close_and_delete();
+    // The report was only a step toward the printer file: an old report that it was to replace
+    // stays as it was.
+    report->discard();
     return;
   }
   run.files.warn_once(cut_lines_message(cut, printer_file.shown_name()) + "; the report " +
@@ -107,8 +111,11 @@ void run_one_program(Run& run) {
     throw;
   }
   run.files.report_earlier_doubts();
+  stop_if_interrupted();  // before the files are complete
+  run.files.close_all_but_report();
 
   if (mode == OutputMode::laser) replace_report_by_printer_file(run);
+  stop_if_interrupted();
   run.files.close_all();
   const DataFile* const report = run.files.IUPR();
   if (mode == OutputMode::carriage_control && QRTN[chosen].row.asks_job() && report != nullptr) {
@@ -142,6 +149,7 @@ int run_suite(Console& console, std::ostream& errors, const Clock& clock,
     run_one_program(run);
     bell(console);
     dicho(console, sayings_file, clock());
+    stop_if_interrupted();
   });
   const bool closed = succeeds(console, errors, [&] {
     run.files.close_all_at_stop();  // a run that was not stopped has closed its files

@@ -106,5 +106,52 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+class LaserMode : public Dialogue {
+ protected:
+  LaserMode() { fs::copy(kExamples, ".", fs::copy_options::recursive); }
+
+  static Lines answers_of(const std::string& dialogue) {
+    Lines answers = lines_of(read_file(kExamples / "dialogues" / (dialogue + ".txt")));
+    if (answers.front() != "...") answers.insert(answers.begin(), "...");
+    return answers;
+  }
+};
+
+// What a program wrote is complete when it returns: a stop at the printer file's question leaves
+// its files as a whole run leaves them.
+TEST_F(LaserMode, AStopAtThePrinterFileKeepsWhatTheProgramWrote) {
+  Lines answers = answers_of("pca");
+  run(answers);
+  const Lines made = {"expca.ev", "expca.id", "expca.pc"};
+  Lines whole;
+  for (const std::string& name : made) {
+    whole.push_back(read_file(name));
+    fs::remove(name);
+  }
+
+  write_file("expca.fil", "precious\n");
+  answers.emplace_back("/");
+  const Transcript stopped = attempt(answers);
+  EXPECT_EQ(stopped.errors, "Exit\n");
+  EXPECT_THAT(stopped.screen, testing::HasSubstr("Cannot open new file expca.fil"));
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(read_file(made[i]), whole[i]) << made[i];
+  EXPECT_EQ(read_file("expca.fil"), "precious\n");
+}
+
+// The report is only a step toward the printer file: one that it was to replace stays as it was.
+TEST_F(LaserMode, LeavesAnOldReportAsItWas) {
+  write_file("excrn.out", "precious\n");
+  Lines answers = answers_of("crn-laser");
+  answers.emplace_back("y");
+  const std::string screen = run(answers);
+  EXPECT_THAT(screen, testing::HasSubstr("Cannot open new file excrn.out"));
+  EXPECT_EQ(read_file("excrn.out"), "precious\n");
+  EXPECT_THAT(read_file("excrn.fil"), testing::HasSubstr("VORNEL"));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          files(), [](const std::string& name) { return name.find(".new-") != std::string::npos; }),
+      0);
+}
+
 }  // namespace
 }  // namespace kez::test

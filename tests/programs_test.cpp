@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "generator/synthetic_site.hpp"
 #include "support/compact_text.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class WholeRun : public Dialogue {
  protected:
@@ -73,12 +75,37 @@ TEST_P(Interrupted, LeavesTheTerminalNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtAQuestion, Interrupted,
-    testing::Values(Interruption{SIGINT,
-                                 ">> The run was interrupted before this question was answered\n"},
-                    Interruption{SIGHUP, ">> The input ended before this question was answered\n"}),
+    testing::Values(
+        Interruption{SIGINT, ">> The run was interrupted before this question was answered\n"},
+        Interruption{SIGTERM, ">> The run was interrupted before this question was answered\n"},
+        Interruption{SIGHUP, ">> The input ended before this question was answered\n"}),
     [](const testing::TestParamInfo<Interruption>& tried) {
-      return tried.param.signal == SIGINT ? "CtrlC" : "ClosedTerminal";
+      switch (tried.param.signal) {
+        case SIGINT:
+          return "CtrlC";
+        case SIGTERM:
+          return "Terminated";
+        default:
+          return "ClosedTerminal";
+      }
     });
+
+// A signal while the program works stops the run there, as a failure to go on would: the files
+// that it was to replace stay as they were, and nothing is left beside them.
+TEST_F(WholeRun, ASignalAtWorkLeavesTheOldFileAsItWas) {
+  write_file("site", synthetic::measurement_text(synthetic::make_site({.series = 200}).series));
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sigabbrev_np(signal));
+    write_file("new", "precious\n");
+    const Transcript stopped =
+        interrupt_at_work({"fmt", "site", "", "new", "y", "C", "", "", ""}, signal);
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.errors, ">> The run was interrupted\n");
+    EXPECT_THAT(stopped.screen, Not(HasSubstr(" New file new")));
+    EXPECT_THAT(files(), ElementsAre("new", "site"));
+    EXPECT_EQ(read_file("new"), "precious\n");
+  }
+}
 
 // MET's report gives each station two rows of 143 characters, its means and its deviations.
 TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {

@@ -1,6 +1,8 @@
 #include "files/file_slots.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -110,6 +112,12 @@ void FileSlots::close_all() {
   close_each([](DataFile& file) { file.close(); });
 }
 
+void FileSlots::close_all_but_report() {
+  close_each([&](DataFile& file) {
+    if (&file != report_) file.close();
+  });
+}
+
 void FileSlots::close_all_at_stop() {
   close_each([](DataFile& file) {
     if (file.is_written_beside() || file.at_stop == AtStop::removed) {
@@ -167,6 +175,9 @@ TextFile FileSlots::create(int slot, std::string name) {
       console_.write("(' >> File ',A,' is in use in this run and cannot be replaced')", name);
     } else if (auto file = TextFile::open(name, Access::replace)) {
       return noted_as_written(std::move(*file));
+    } else if (FileIdentity::of(name)) {
+      const std::string reason = std::strerror(errno);
+      console_.write("(' >> File ',A,' cannot be replaced in its folder: ',A)", name, reason);
     }
   }
 }

@@ -96,6 +96,10 @@ class FileSlots {
   /// others.
   void close_all();
 
+  /// The same for every file but the report, which stays open: what a program wrote is complete
+  /// when its entry routine returns, whatever becomes of the report after it.
+  void close_all_but_report();
+
   /// Closes every file that a stop found open. A new file leaves nothing where it was to take the
   /// place of an existing file, which stays as it was, or where its `at_stop` says so; every
   /// other file keeps what was written. Stops the run as `close_all` does.

@@ -13,6 +13,7 @@ std::optional<std::string> Console::read_answer() {
   began_with_tab_ = false;
   if (unread_.empty()) {
     const AwaitingAnswer awaiting;
+    stop_if_interrupted();  // a signal before the question came while no answer was awaited
     if (!std::getline(keyboard_, unread_)) return std::nullopt;
     began_with_tab_ = unread_.starts_with('\t');
     condition_lines(unread_);
@@ -39,6 +40,7 @@ bool Console::finish() {
 }
 
 void Console::accept(std::string_view records) {
+  stop_if_interrupted();
   while (!records.empty()) {
     const std::size_t end = records.find('\n');
     const std::string_view record = records.substr(0, end);

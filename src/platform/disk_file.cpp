@@ -90,6 +90,7 @@ std::optional<DiskFile> DiskFile::open_beside(const std::string& name, Access ac
 DiskFile::DiskFile(DiskFile&& other) noexcept
     : name_(std::move(other.name_)),
       descriptor_(std::exchange(other.descriptor_, kClosed)),
+      identity_(other.identity_),
       is_new_(other.is_new_),
       beside_(std::exchange(other.beside_, {})),
       place_(std::exchange(other.place_, {})) {}
@@ -97,6 +98,7 @@ DiskFile::DiskFile(DiskFile&& other) noexcept
 DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
   std::swap(name_, other.name_);
   std::swap(descriptor_, other.descriptor_);
+  std::swap(identity_, other.identity_);
   std::swap(is_new_, other.is_new_);
   std::swap(beside_, other.beside_);
   std::swap(place_, other.place_);
@@ -111,12 +113,13 @@ DiskFile::~DiskFile() {
 bool DiskFile::is_named(const std::string& name) const {
   const std::optional<FileIdentity> other = FileIdentity::of(name);
   if (!other) return false;
-  return *other == identity() || (is_written_beside() && FileIdentity::of(place_) == other);
+  return *other == identity_ || (is_written_beside() && FileIdentity::of(place_) == other);
 }
 
-FileIdentity DiskFile::identity() const {
-  return identity_in(status_of(descriptor_));
-}
+DiskFile::DiskFile(std::string name, int descriptor)
+    : name_(std::move(name)),
+      descriptor_(descriptor),
+      identity_(identity_in(status_of(descriptor))) {}
 
 std::string DiskFile::contents() const {
   std::string bytes(status_of(descriptor_).st_size, '\0');
@@ -145,9 +148,17 @@ void DiskFile::clear() const {
 }
 
 void DiskFile::close() {
-  if (::close(std::exchange(descriptor_, kClosed)) != 0) fail_to("write");
+  if (descriptor_ != kClosed) {
+    // On the disk before it takes the old file's place: a crash of the machine then leaves the
+    // old file or the new one, never an empty one.
+    if (is_written_beside() && ::fsync(descriptor_) != 0) fail_to("write");
+    if (::close(std::exchange(descriptor_, kClosed)) != 0) fail_to("write");
+  }
   if (!is_written_beside()) return;
-  if (::rename(beside_.c_str(), place_.c_str()) != 0) fail_to("write");
+  if (::rename(beside_.c_str(), place_.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    fail(">> Cannot rename the new file to " + name_ + ": " + reason);
+  }
   beside_.clear();
 }
 

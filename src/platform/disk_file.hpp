@@ -31,7 +31,7 @@ class DiskFile {
     append,   ///< an existing ordinary file, whose lines come before what is written
   };
 
-  /// Nothing when the file cannot be opened in this way.
+  /// Nothing when the file cannot be opened in this way; `errno` then says why.
   static std::optional<DiskFile> open(const std::string& name, Access access);
 
   DiskFile(DiskFile&& other) noexcept;
@@ -45,7 +45,7 @@ class DiskFile {
   /// Whether the file is written beside the one whose place it takes when it is closed.
   bool is_written_beside() const { return !beside_.empty(); }
 
-  FileIdentity identity() const;
+  FileIdentity identity() const { return identity_; }
   std::string contents() const;
   void append(std::string_view bytes) const;
   void clear() const;
@@ -60,7 +60,7 @@ class DiskFile {
   void discard();
 
  private:
-  DiskFile(std::string name, int descriptor) : name_(std::move(name)), descriptor_(descriptor) {}
+  DiskFile(std::string name, int descriptor);
 
   static std::optional<DiskFile> open_beside(const std::string& name, Access access);
   bool is_ordinary() const;
@@ -69,9 +69,10 @@ class DiskFile {
 
   std::string name_;
   int descriptor_;
-  bool is_new_ = false;  ///< whether the run made it, so that it may remove it
-  std::string beside_;   ///< the name that it is written under, beside `place_`; empty if in place
-  std::string place_;    ///< the file whose place it takes, with every link followed
+  FileIdentity identity_;  ///< as it was opened, so that it is known after a close that failed
+  bool is_new_ = false;    ///< whether the run made it, so that it may remove it
+  std::string beside_;  ///< the name that it is written under, beside `place_`; empty if in place
+  std::string place_;   ///< the file whose place it takes, with every link followed
 };
 
 }  // namespace kez

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "platform/stop.hpp"
+
 namespace kez {
 namespace {
 
-// A signal handler reaches nothing but static storage, so these two flags are; being
+// A signal handler reaches nothing but static storage, so these three flags are; being
 // constant-initialised, they need no guard.
 
 /// Whether an answer is awaited.
@@ -25,15 +27,20 @@ volatile std::sig_atomic_t& interrupted() {
   return was_interrupted;
 }
 
+/// Whether a signal came while no answer was awaited, and the run has not stopped for it yet.
+volatile std::sig_atomic_t& interrupted_at_work() {
+  static volatile std::sig_atomic_t was_interrupted = 0;
+  return was_interrupted;
+}
+
 /// Puts an empty input in place of the keyboard, whose read then ends; or, while no answer is
-/// awaited, lets the signal do what it always does.
+/// awaited, notes the signal for the run to stop at.
 void on_interrupt(int signal) {
   if (awaiting_answer() == 0) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    interrupted_at_work() = 1;
     return;
   }
-  if (signal == SIGINT) interrupted() = 1;
+  if (signal != SIGHUP) interrupted() = 1;
   const int saved_errno = errno;
   const int nothing = open("/dev/null", O_RDONLY);
   if (nothing >= 0) {
@@ -48,7 +55,7 @@ void on_interrupt(int signal) {
 }  // namespace
 
 void end_input_on_interrupt() {
-  for (const int signal : {SIGINT, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
     struct sigaction action = {};
     sigaction(signal, nullptr, &action);
     if (action.sa_handler == SIG_IGN) continue;
@@ -61,6 +68,12 @@ void end_input_on_interrupt() {
 
 bool input_was_interrupted() {
   return interrupted() != 0;
+}
+
+void stop_if_interrupted() {
+  if (interrupted_at_work() == 0) return;
+  interrupted_at_work() = 0;  // the stop is under way
+  fail(">> The run was interrupted");
 }
 
 AwaitingAnswer::AwaitingAnswer() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/input_lines.hpp"
+#include "platform/interrupt.hpp"
 
 namespace kez {
 namespace {
@@ -21,6 +22,7 @@ std::optional<TextFile> TextFile::open(const std::string& name, DiskFile::Access
 }
 
 std::optional<std::string_view> TextFile::read_line() {
+  stop_if_interrupted();
   if (!reading_ || position_ >= text_.size()) return std::nullopt;
   const std::string_view rest = std::string_view(text_).substr(position_);
   const std::string_view line = rest.substr(0, rest.find('\n'));
@@ -47,12 +49,15 @@ void TextFile::read_instead(TextFile scratch) {
 }
 
 void TextFile::close() {
-  std::optional<DiskFile> disk = std::exchange(disk_, std::nullopt);
-  const std::string rest = std::exchange(text_, {});
+  if (disk_) {
+    // The file stays here until its last bytes are written and it is closed, so that a stop after
+    // a write that failed still finds it, and removes it where a stop leaves nothing.
+    if (!reading_) flush();
+    disk_->close();
+    disk_.reset();
+  }
+  text_.clear();
   position_ = 0;
-  if (!disk) return;
-  if (!reading_) disk->append(rest);
-  disk->close();
 }
 
 void TextFile::close_and_delete() {

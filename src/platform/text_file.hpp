@@ -21,7 +21,7 @@ class TextFile : public Output, public LineSource {
   /// An empty scratch file. It lives in memory.
   TextFile() = default;
 
-  /// Nothing when the file cannot be opened in this way.
+  /// Nothing when the file cannot be opened in this way; `errno` then says why.
   static std::optional<TextFile> open(const std::string& name, DiskFile::Access access);
 
   /// The name that it was opened by; empty for a scratch file.

@@ -84,6 +84,17 @@ TEST_F(FileSlotsTest, NeverReplacesAFileThatTheRunHasOpen) {
   EXPECT_THAT(script.console.screen(), HasSubstr("./alias is in use"));
 }
 
+TEST_F(FileSlotsTest, SaysWhyAFileCannotBeReplacedInItsFolder) {
+  const std::string name(248, 'n');  // no room for the name of the new file beside it
+  write_file(name, "precious\n");
+  ScriptedRun script({"y", "n", "other"});
+  EXPECT_EQ(script.run.files.arch(1, NamedFile{name}).name(), "other");
+  EXPECT_THAT(
+      script.console.screen(),
+      HasSubstr(" >> File " + name + " cannot be replaced in its folder: File name too long\n"));
+  EXPECT_EQ(read_file(name), "precious\n");
+}
+
 // What a stop leaves of each kind of file that it finds open.
 TEST_F(FileSlotsTest, AStopKeepsEveryFileThatTheUserAllowedToBeReplaced) {
   for (const char* name : {"zzzkez.out", "replaced", "input"}) write_file(name, "precious\n");

@@ -1,8 +1,10 @@
 #include "platform/text_file.hpp"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -117,6 +119,39 @@ TEST_F(TextFileTest, AFullDiskStopsTheRun) {
   TextFile file = TextFile::open("/dev/full", Access::replace).value();
   file.write_line("lost");
   EXPECT_THAT([&] { file.close(); }, StopsWith("Cannot write file /dev/full"));
+}
+
+// A close whose last write fails leaves the file open to a stop, which then leaves nothing of it.
+TEST_F(TextFileTest, AFileWhoseLastWriteFailsCanStillBeDiscarded) {
+  write_file("old", "precious\n");
+  const auto former_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit former_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &former_limit), 0);
+  rlimit limit = former_limit;
+  limit.rlim_cur = 8192;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  for (const char* name : {"new", "old"}) {
+    TextFile file = TextFile::open(name, Access::replace).value();
+    for (int i = 0; i < 2000; ++i) file.write("(I6)", i);  // less than one write to the disk
+    EXPECT_THAT([&] { file.close(); }, StopsWith(std::string("Cannot write file ") + name));
+    file.discard();
+  }
+  setrlimit(RLIMIT_FSIZE, &former_limit);
+  std::signal(SIGXFSZ, former_handler);
+  EXPECT_THAT(files(), ElementsAre("old"));
+  EXPECT_EQ(read_file("old"), "precious\n");
+}
+
+TEST_F(TextFileTest, NamesTheRenameThatFails) {
+  write_file("old", "precious\n");
+  TextFile file = TextFile::open("old", Access::replace).value();
+  file.write_line("new");
+  ASSERT_EQ(std::remove("old"), 0);
+  ASSERT_EQ(mkdir("old", 0700), 0);
+  EXPECT_THAT([&] { file.close(); },
+              StopsWith("Cannot rename the new file to old: Is a directory"));
+  file.discard();
+  EXPECT_THAT(files(), ElementsAre("old"));
 }
 
 }  // namespace

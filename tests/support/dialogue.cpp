@@ -1,6 +1,7 @@
 #include "support/dialogue.hpp"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +77,50 @@ Transcript Dialogue::interrupt(const Lines& answers, int signal) {
   Transcript transcript = {WIFEXITED(result) ? WEXITSTATUS(result) : -1, read_file(".screen"),
                            read_file(".errors")};
   for (const char* name : {".screen", ".errors"}) std::remove(name);
+  expect_no_alarm(transcript);
+  return transcript;
+}
+
+Transcript Dialogue::interrupt_at_work(const Lines& answers, int signal) {
+  write_file(".answers", text_of(answers));
+  write_file(".errors", "");
+  std::array<int, 2> screen{};
+  EXPECT_EQ(pipe(screen.data()), 0);
+  fcntl(screen[1], F_SETPIPE_SZ, 4096);
+  const pid_t program = fork();
+  if (program == 0) {
+    dup2(open(".answers", O_RDONLY), STDIN_FILENO);
+    dup2(screen[1], STDOUT_FILENO);
+    dup2(open(".errors", O_WRONLY | O_TRUNC), STDERR_FILENO);
+    close(screen[0]);
+    close(screen[1]);
+    execl(KEZ_PROGRAM, KEZ_PROGRAM, nullptr);
+    _exit(127);
+  }
+  close(screen[1]);
+  // The program waits for the screen to be read once what stands there grows no more.
+  int shown_before = -1;
+  for (int quiet = 0, waiting = 0;
+       quiet<5; quiet = waiting> 0 && waiting == shown_before ? quiet + 1 : 0) {
+    shown_before = waiting;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ioctl(screen[0], FIONREAD, &waiting);
+  }
+  int ended = 0;
+  EXPECT_EQ(waitpid(program, &ended, WNOHANG), 0) << "the program ended before the signal";
+  kill(program, signal);
+  std::string shown;
+  std::array<char, 4096> chunk{};
+  for (ssize_t count = 0; (count = read(screen[0], chunk.data(), chunk.size())) > 0;) {
+    shown.append(chunk.data(), count);
+  }
+  close(screen[0]);
+  int result = 0;
+  waitpid(program, &result, 0);
+
+  Transcript transcript = {WIFEXITED(result) ? WEXITSTATUS(result) : -1, shown,
+                           read_file(".errors")};
+  for (const char* name : {".answers", ".errors"}) std::remove(name);
   expect_no_alarm(transcript);
   return transcript;
 }

@@ -24,6 +24,10 @@ class Dialogue : public InFolder {
 
   /// Runs the program with these answers, and sends it `signal` while it waits for the next.
   static Transcript interrupt(const Lines& answers, int signal);
+
+  /// Runs the program with all these answers, and sends it `signal` while it works: once it has
+  /// filled a screen that is not read until then.
+  static Transcript interrupt_at_work(const Lines& answers, int signal);
 };
 
 }  // namespace kez::test

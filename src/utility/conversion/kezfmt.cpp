@@ -74,14 +74,41 @@ Choice ask_to_include(Console& console) {
                     {Choice::pass_over, Choice::all_the_rest, Choice::quit}, Choice::take);
 }
 
-/// Writes a series to a file of its own, complete when this returns; a series that shares its name
-/// follows it there. A series that does not fit leaves no part of itself behind.
-void write_own_file(Run& run, const Series& series, Target target, const Options& options) {
-  DataFile& file = run.files.arch(kOutputSlot, NamedFile{own_file_name(series, options.QXT)});
-  file.at_stop = AtStop::removed;
-  write_series(run.console, series, target, options, file);
-  file.close();
-}
+/// The file of the series that option 15 wrote last. It stays open while the series that follow
+/// share its name, so that it takes the place of an old file only when its last part is written.
+class OwnFile {
+ public:
+  OwnFile(Run& run, const Options& options) : run_(run), options_(options) {}
+
+  /// Completes the file unless `next` continues it.
+  void close_unless_continued_by(const Series& next) {
+    if (file_ != nullptr && own_file_name(next, options_.QXT) != name_) close();
+  }
+
+  /// Writes a series to the file of its name; a series that shares its name follows it there. A
+  /// series that does not fit leaves no part of itself behind; one that is written stays at a stop,
+  /// unless its file was to replace another.
+  void write(const Series& series, Target target) {
+    if (file_ == nullptr) {
+      name_ = own_file_name(series, options_.QXT);
+      file_ = &run_.files.arch(kOutputSlot, NamedFile{name_});
+      file_->at_stop = AtStop::removed;
+    }
+    write_series(run_.console, series, target, options_, *file_);
+    file_->at_stop = AtStop::kept;
+  }
+
+  void close() {
+    if (file_ != nullptr) file_->close();
+    file_ = nullptr;
+  }
+
+ private:
+  Run& run_;
+  const Options& options_;
+  DataFile* file_ = nullptr;  ///< open, or null
+  std::string name_;          ///< as the series' identifier gives it
+};
 
 /// The series whose thousandths the hundredths of a Measurement file round away. A series whose
 /// values are whole hundredths loses nothing, and is not counted.
@@ -120,7 +147,9 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
   AbsentRingCodes absent =
       target == Target::compact ? AbsentRingCodes(nint(kCompactAbsentRing)) : AbsentRingCodes();
   RoundedThousandths rounded(target);
+  OwnFile own_file(run, options);
   while (auto series = datol(input)) {
+    own_file.close_unless_continued_by(*series);
     console.write("(I8,' Span',3I6,' years  ',A)", ++series_read, manipulations.span_of(*series),
                   Text<20>(series->title));
     if (!manipulations.cut_and_test(*series)) {
@@ -138,7 +167,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     absent.note(*series);
     rounded.note(*series);
     if (options.QDF) {
-      write_own_file(run, *series, target, options);
+      own_file.write(*series, target);
     } else {
       write_series(console, *series, target, options, new_file);
       new_file.at_stop = AtStop::kept;  // a stop keeps the series taken
@@ -147,6 +176,7 @@ int convert_series(Run& run, Target target, const Options& options, DataFile& in
     if (target == Target::user) break;
   }
   if (series_read == 0) fail(kNoSeries);
+  own_file.close();
   absent.say(input);
   rounded.say(input);
   return series_written;

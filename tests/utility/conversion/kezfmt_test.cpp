@@ -418,6 +418,44 @@ TEST_F(Fmt, SeriesThatShareAnIdentifierFollowEachOtherInItsOwnFile) {
   EXPECT_THAT(files(), ElementsAre("A.RW", "old"));
 }
 
+// With series selected one by one, a stop at the question of a series leaves the files of those
+// taken before it. An old file gives way only once the last part of its identifier is written.
+TEST_F(Fmt, AStopBetweenSeriesKeepsTheFilesOfThoseTaken) {
+  const std::string divided =
+      "OAK1    1957   212   187   240\n"
+      "OAK1    1970   198   999\n"
+      "AB.CD 121958   100   200\n"
+      "AB.CD 121960   999\n";
+  const auto taking = [](Lines answers, bool slash) {
+    answers.insert(answers.begin(), {"M", "1", "", "15", "", "rw", ""});
+    if (slash) answers.emplace_back("/");
+    return answers;
+  };
+  const std::pair<std::string, std::vector<float>> first_series[] = {
+      {kOaks, {2.12F, 1.87F, 2.4F, 1.98F}}, {divided, {2.12F, 1.87F, 2.4F}}};
+  for (const auto& [text, values] : first_series) {
+    for (const bool slash : {false, true}) {
+      SCOPED_TRACE(testing::Message() << values.size() << " values, then " << slash);
+      EXPECT_NE(try_to_convert(text, 'M', taking({"Y"}, slash)).errors, "");
+      EXPECT_THAT(files(), ElementsAre("OAK1.RW", "old"));
+      const auto taken = series_in(read_file("OAK1.RW"), DataFormat::measurement);
+      ASSERT_EQ(taken.size(), 1U);
+      EXPECT_EQ(taken[0].first_year, 1957);
+      EXPECT_THAT(taken[0].values, Pointwise(FloatNear(1e-5F), values));
+      std::remove("OAK1.RW");
+    }
+  }
+  for (const bool slash : {false, true}) {
+    write_file("OAK1.RW", "precious\n");
+    EXPECT_NE(try_to_convert(divided, 'M', taking({"Y", "Y"}, slash)).errors, "");
+    EXPECT_THAT(files(), ElementsAre("OAK1.RW", "old"));
+    EXPECT_EQ(read_file("OAK1.RW"), "precious\n");
+  }
+  convert(divided, 'M', taking({"Y", "Y", "Y", "N"}, false));
+  EXPECT_EQ(series_in(read_file("OAK1.RW"), DataFormat::measurement).size(), 2U);
+  EXPECT_THAT(files(), ElementsAre("OAK1.RW", "old"));
+}
+
 // The new file is named before the target and the options; W writes it whole or not at all, and
 // option 15 does not use it.
 TEST_F(Fmt, AStopBeforeASeriesReachesTheNewFileLeavesNone) {
