@@ -175,8 +175,7 @@ TextFile FileSlots::create(int slot, std::string name) {
       console_.write("(' >> File ',A,' is in use in this run and cannot be replaced')", name);
     } else if (auto file = TextFile::open(name, Access::replace)) {
       return noted_as_written(std::move(*file));
-    } else if (FileIdentity::of(name)) {
-      const std::string reason = std::strerror(errno);
+    } else if (const std::string reason = std::strerror(errno); FileIdentity::of(name)) {
       console_.write("(' >> File ',A,' cannot be replaced in its folder: ',A)", name, reason);
     }
   }
