@@ -186,7 +186,6 @@ void write_rows(const Table& table, DataFile& compact) {
 void datrs(DataFile& spreadsheet, DataFile& compact) {
   Console& console = spreadsheet.console();
   const Arrangement arrangement = ask_arrangement(console);
-  compact.at_stop = AtStop::removed;  // until a series reaches it
   const Table table = read_table(spreadsheet, Mode::interactive, compact);
   if (table.values.empty()) fail(">> The spreadsheet has no rows of numbers");
   spreadsheet.close();

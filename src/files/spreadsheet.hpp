@@ -9,8 +9,8 @@
 namespace kez {
 
 /// Writes the columns or the rows of a spreadsheet as Compact series, asking which and how, and
-/// closes the spreadsheet. A spreadsheet without rows of numbers stops the run, and a stop before
-/// a series has reached the new file leaves nothing of it.
+/// closes the spreadsheet. A spreadsheet without rows of numbers stops the run. From the first
+/// series on, a stop keeps the new file.
 void datrs(DataFile& spreadsheet, DataFile& compact);
 
 /// Converts a spreadsheet in memory, asking only for the first year. From now on the file reads as
