@@ -41,7 +41,7 @@ void note_absent_rings(Series& series) {
 void give_absent_ring_codes(Series& series) {
   for (std::size_t at = 0; at < series.values.size(); ++at) {
     float& value = series.values[at];
-    if (series.is_absent_ring(at) || !is_absent_ring_field(series, value)) continue;
+    if (!is_absent_ring_field(series, value) || series.is_absent_ring(at)) continue;
     value = static_cast<float>(field_of(series, value));
     series.absent_rings.resize(series.values.size());
     series.absent_rings[at] = true;
@@ -51,8 +51,8 @@ void give_absent_ring_codes(Series& series) {
 void AbsentRingCodes::note(const Series& series) {
   const bool from_fields = series.units_per_millimetre > 0;
   int rings = 0;
-  for (std::size_t at = 0; at < series.values.size(); ++at) {
-    if (!series.is_absent_ring(at)) continue;
+  for (std::size_t at = 0; at < series.absent_rings.size(); ++at) {
+    if (!series.absent_rings[at]) continue;
     const int code = nint(series.values[at]);
     if (!from_fields && (!written_as_ || code == *written_as_)) continue;
     codes_.insert(code);
