@@ -107,6 +107,17 @@ TEST_F(WholeRun, ASignalAtWorkLeavesTheOldFileAsItWas) {
   }
 }
 
+// A chronology is made of every series: a signal before all are taken leaves no file of it, and
+// the report so far.
+TEST_F(WholeRun, ASignalAtWorkLeavesNoPartOfAChronology) {
+  // Enough series that their lines fill the screen's buffers before the chronology is formed.
+  write_file("site", synthetic::measurement_text(synthetic::make_site({.series = 1000}).series));
+  const Transcript stopped = interrupt_at_work({"crn", "", "site", "", "", ""}, SIGTERM);
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.errors, ">> The run was interrupted\n");
+  EXPECT_THAT(files(), ElementsAre("site", "zzzcrn.out"));
+}
+
 // MET's report gives each station two rows of 143 characters, its means and its deviations.
 TEST_F(WholeRun, LaserModeKeepsAReportWhoseLinesThePrinterFileCuts) {
   for (const std::string name : {"a.1", "b.1"}) {

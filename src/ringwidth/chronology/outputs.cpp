@@ -82,6 +82,9 @@ Outputs::Outputs(Run& run, const Options& options, Heading heading)
       residual_file_(options.Q2 ? run.files.arch(8, AutomaticName{".RES"}) : standard_file_),
       curves_file_(open_if_saving(run, options, 3, ".CRV")),
       indices_file_(open_if_saving(run, options, 5, ".IND")) {
+  // A chronology is made of every series: until all are written, a stop leaves nothing of them.
+  standard_file_.at_stop = AtStop::removed;
+  residual_file_.at_stop = AtStop::removed;
   write_title_page();
 }
 
@@ -181,6 +184,8 @@ void Outputs::save(Chronology chronology, const Text<3>& site) {
 }
 
 void Outputs::finish(std::span<const Chronology> chronologies) {
+  standard_file_.at_stop = AtStop::kept;
+  residual_file_.at_stop = AtStop::kept;
   if (options_.QPL) {
     page(pages_, "DETRENDING OF RING MEASUREMENT SERIES", report_);
     copy(plots_, report_);

@@ -33,7 +33,8 @@ struct Heading {
 /// The report and the data files of CRN. Its routines are called in the order of the report.
 class Outputs {
  public:
-  /// Opens the files that the options ask for, and writes the title page.
+  /// Opens the files that the options ask for, and writes the title page. A stop before `finish`
+  /// leaves nothing of the files of the chronologies.
   Outputs(Run& run, const Options& options, Heading heading);
 
   Output& report() { return report_; }
@@ -51,7 +52,7 @@ class Outputs {
   /// with the first three characters of `site`.
   void save(Chronology chronology, const Text<3>& site);
 
-  /// Ends the report with the plots and the tables of the chronologies.
+  /// Ends the report with the plots and the tables of the chronologies, whose files are complete.
   void finish(std::span<const Chronology> chronologies);
 
  private:
