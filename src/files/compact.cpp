@@ -179,8 +179,7 @@ std::vector<float> read_values(DataFile& file, const SeriesHeader& header) {
 void datw(const Series& series, Output& file) {
   if (series.values.empty()) return;
   // The absent-ring codes take no part in the choice of the scale, and are all written alike.
-  const bool holds_codes =
-      std::ranges::find(series.absent_rings, true) != series.absent_rings.end();
+  const bool holds_codes = series.holds_absent_rings();
   const Extremes extremes = holds_codes ? measured_extremes(series) : extremes_of(series.values);
   const float scale = scale_for(extremes, holds_codes ? kLeastMagnitudeWithCodes : 1);
   std::vector<int> integers(series.values.size());

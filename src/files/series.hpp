@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ struct Series {
   /// Whether the value at `position` is an absent-ring code.
   bool is_absent_ring(std::size_t position) const {
     return position < absent_rings.size() && absent_rings[position];
+  }
+
+  /// Whether any value is an absent-ring code.
+  bool holds_absent_rings() const {
+    return std::ranges::find(absent_rings, true) != absent_rings.end();
   }
 
   /// The value of a year within the span.

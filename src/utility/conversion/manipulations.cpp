@@ -125,7 +125,7 @@ bool Manipulations::transform(Series& series) const {
       complain(console_, named(series) + " has missing values, which options 10 to 13 cannot take");
       return false;
     }
-    if (std::ranges::find(series.absent_rings, true) != series.absent_rings.end()) {
+    if (series.holds_absent_rings()) {
       complain(console_, named(series) + " has absent rings, which options 10 to 13 cannot take");
       return false;
     }
