@@ -26,8 +26,10 @@ std::vector<Station> read_stations(Run& run, Output& report) {
   for (int number = 1; number <= kMostStations; ++number) {
     DataFile& file =
         run.files.arch(number, ExistingFile{formatted("('METEOROLOGICAL DATA',I4)", number)});
-    if (file.is_scratch() && stations.empty()) fail(kNoMonthlyFile);
-    if (file.is_scratch()) return stations;
+    if (file.is_scratch()) {
+      if (stations.empty()) fail(kNoMonthlyFile);
+      return stations;
+    }
     MonthlyTable table = read_station_record(file);
     if (table.first_year < kEarliestYear) fail(">> Data begin before program capacity");
     run.console.write("(19X,'Span',3I6,' years')", table.span());
